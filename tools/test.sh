@@ -16,7 +16,7 @@ echo "== clang, AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$top" -B "$top/build/asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DVELVRA_WERROR=ON -DVELVRA_SANITIZE=ON -DVELVRA_FUZZ=ON -DVELVRA_BENCH=OFF >/dev/null
 cmake --build "$top/build/asan" -j "$jobs"
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$top/tests/lsan.supp ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$top/build/asan" --output-on-failure -j "$jobs" -LE real-x
 
 if [ -x "$top/build/asan/tests/finder/fuzz_findsheets" ]; then

@@ -191,10 +191,6 @@ def division(c, blocks, labels):
     for poly in getattr(outside, "geoms", [outside]):
         c.polyline(poly.exterior.coords, closed=True)
         c.stroke(BLUE, 3.2)
-    for (col, row) in blocks:
-        x0, y0, x1, y1 = block_box(col, row)
-        for (a, b, d, e) in [(x0, y0, x1, y0), (x1, y0, x1, y1), (x0, y1, x1, y1), (x0, y0, x0, y1)]:
-            labels.take((min(a, d) - 1.5, min(b, e) - 1.5, max(a, d) + 1.5, max(b, e) + 1.5))
 
 
 def block_names(c, blocks, labels):
@@ -246,7 +242,7 @@ def peaks_and_ranges(c, labels):
         c.font(10, SANS, italic=True)
         text = "%s %d" % (name, height)
         w = c.text_width(text)
-        for dx, dy in [(6, 4), (-6 - w, 4), (-w / 2, -7), (-w / 2, 15)]:
+        for dx, dy in [(6, 4), (-6 - w, 4), (-w / 2, -7), (-w / 2, 15), (5, -4), (5, 12), (-5 - w, -4), (-5 - w, 12)]:
             r = (x + dx - 1, y + dy - 9, x + dx + w + 1, y + dy + 2)
             if labels.free(r):
                 c.text(x + dx, y + dy, text, RELIEF, halo=WHITE, halo_width=2.5)
@@ -260,12 +256,17 @@ def peaks_and_ranges(c, labels):
         w = c.text_width(spaced)
         a = math.radians(-angle)
         hw, hh = abs(w / 2 * math.cos(a)) + 6 * abs(math.sin(a)), abs(w / 2 * math.sin(a)) + 6
-        c.cr.save()
-        c.cr.translate(x, y)
-        c.cr.rotate(a)
-        c.text(-w / 2, 4, spaced, (0.45, 0.45, 0.45), halo=WHITE, halo_width=2.5)
-        c.cr.restore()
-        labels.take((x - hw, y - hh, x + hw, y + hh))
+        # Near its place, but never under a block name or another label.
+        for dy in (0, -13, 13, -26, 26, -39, 39):
+            r = (x - hw, y + dy - hh, x + hw, y + dy + hh)
+            if labels.free(r, pad=0):
+                c.cr.save()
+                c.cr.translate(x, y + dy)
+                c.cr.rotate(a)
+                c.text(-w / 2, 4, spaced, (0.45, 0.45, 0.45), halo=WHITE, halo_width=2.5)
+                c.cr.restore()
+                labels.take(r)
+                break
 
 
 def settlements(c, extract, labels):

@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <iomanip>
 #include <locale>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "finder/FindSheets.h"
 
@@ -80,6 +86,34 @@ INSTANTIATE_TEST_SUITE_P(LongTexts, ReadTest,
                                          ReadCase{std::string(300, ' ') + "460000", 460000},
                                          ReadCase{"4" + std::string(200, '0'), 4e200}));
 
+// Whatever way the digits are turned into a double, it must be the nearest double to
+// the decimal, as a correctly rounding reader gives: random numbers of 1 to 20 digits,
+// either decimal mark, with and without an exponent.
+TEST(ReadCoordinate, NearestDoubleToTheDecimal) {
+    std::mt19937_64 random(19181029);
+    std::uniform_int_distribution<int> digit(0, 9), intDigits(0, 8), fracDigits(0, 12), exponent(-5, 5), coin(0, 3);
+    int mismatches = 0;
+    for (int i = 0; i < 300000; ++i) {
+        std::string number;
+        for (int k = intDigits(random); k > 0; --k) number += static_cast<char>('0' + digit(random));
+        const int fraction = fracDigits(random);
+        if (fraction > 0 || number.empty()) {
+            number += '.';
+            for (int k = std::max(fraction, 1); k > 0; --k) number += static_cast<char>('0' + digit(random));
+        }
+        if (coin(random) == 0) number += "e" + std::to_string(exponent(random));
+        double expected = 0;
+        std::from_chars(number.data(), number.data() + number.size(), expected);
+        std::string typed = number;
+        if (coin(random) == 1 && typed.find('.') != std::string::npos) typed[typed.find('.')] = ',';
+        if (finder::ReadCoordinate(typed) != expected && ++mismatches <= 10)
+            ADD_FAILURE() << typed << ": " << std::setprecision(17) << finder::ReadCoordinate(typed) << " vs "
+                          << expected;
+        if (finder::ReadCoordinate("-" + typed) != -expected && ++mismatches <= 10) ADD_FAILURE() << "-" << typed;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 // ---------------------------------------------------------------- coordinate texts
 
 struct FormatCase {
@@ -101,6 +135,38 @@ INSTANTIATE_TEST_SUITE_P(AcceptedCoordinates, FormatTest,
                                          FormatCase{5099999.999999999, " 5100000"},
                                          FormatCase{5567499.99, " 5567499.99"},
                                          FormatCase{5456443.00000001, " 5456443.00000001"}));
+
+// The digits must be those of the general 15-digit form whatever way they are made:
+// random values over the seven-digit range, typed-looking ones, and exact halves at
+// the eighth decimal, which round to even.
+TEST(FormatCoordinate, SameDigitsAsGeneralFifteenDigitForm) {
+    auto reference = [](double v) {
+        char buffer[64] = {' '};
+        const auto end = std::to_chars(buffer + 1, buffer + sizeof buffer, v, std::chars_format::general, 15).ptr;
+        return std::string(buffer, end);
+    };
+    std::mt19937_64 random(20050401);
+    std::vector<double> values;
+    std::uniform_real_distribution<double> anywhere(999000.0, 10001000.0), accepted(5030000.0, 5567500.0);
+    for (int i = 0; i < 300000; ++i) values.push_back(anywhere(random));
+    for (int i = 0; i < 300000; ++i) values.push_back(accepted(random));
+    for (int i = 0; i < 100000; ++i) {
+        const double cents = std::floor(accepted(random) * 100);
+        values.push_back(cents / 100);
+        values.push_back(std::nextafter(cents / 100, 0.0));
+        values.push_back(std::nextafter(cents / 100, 1e9));
+        // k + odd/512 is an exact half at the eighth decimal
+        values.push_back(std::floor(accepted(random)) + static_cast<double>(2 * (i % 256) + 1) / 512);
+    }
+    for (double v : {1000000.0, 9999998.999999999, 9999999.0, 9999999.999999999, 10000000.0, 999999.9999999999})
+        values.push_back(v);
+    int mismatches = 0;
+    for (double v : values) {
+        if (finder::FormatCoordinate(v) != reference(v) && ++mismatches <= 10)
+            ADD_FAILURE() << std::setprecision(17) << v << ": " << finder::FormatCoordinate(v) << " vs " << reference(v);
+    }
+    EXPECT_EQ(mismatches, 0);
+}
 
 // ---------------------------------------------------------------- locale
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <unistd.h>
 #include <string>
 #include <variant>
 #include <vector>
@@ -185,8 +186,8 @@ void BM_InverseGaussKruger(benchmark::State& state) {
 BENCHMARK(BM_InverseGaussKruger);
 
 #ifdef VELVRA_HAVE_PROJ
-// The same grid as an exact transverse Mercator: easting Y without its 5 000 000,
-// northing X with it.
+// The same grid as an exact transverse Mercator. Its false northing of -5 000 000
+// takes off the 5 000 000 that X carries, so both coordinates go in as typed.
 void BM_ProjTrans(benchmark::State& state) {
     static const std::vector<Point> points = AcceptedPoints();
     PJ_CONTEXT* ctx = proj_context_create();
@@ -196,12 +197,13 @@ void BM_ProjTrans(benchmark::State& state) {
         proj_context_destroy(ctx);
         return;
     }
-    // Both must describe the same points, to well under a TK25 cell.
+    // Both must give the same points: the footpoint iteration's 1 mm tolerance is
+    // about 3e-5 arc seconds.
     for (const Point& p : points) {
-        const PJ_COORD c = proj_trans(pj, PJ_INV, proj_coord(p.yGrid - 5000000, p.xGrid, 0, 0));
+        const PJ_COORD c = proj_trans(pj, PJ_INV, proj_coord(p.yGrid - 5000000, p.xGrid - 5000000, 0, 0));
         const finder::Geographic g = finder::InverseGaussKruger(p.yGrid, p.xGrid);
         const double rad = 180 / M_PI * 3600;
-        if (std::fabs(c.lp.phi * rad - g.latitudeSeconds) > 1e-3 || std::fabs(c.lp.lam * rad - g.longitudeSeconds) > 1e-3) {
+        if (std::fabs(c.lp.phi * rad - g.latitudeSeconds) > 1e-4 || std::fabs(c.lp.lam * rad - g.longitudeSeconds) > 1e-4) {
             state.SkipWithError("proj_trans and InverseGaussKruger disagree");
             break;
         }
@@ -209,7 +211,7 @@ void BM_ProjTrans(benchmark::State& state) {
     std::size_t i = 0;
     for (auto _ : state) {
         const Point& p = points[i];
-        PJ_COORD c = proj_trans(pj, PJ_INV, proj_coord(p.yGrid - 5000000, p.xGrid, 0, 0));
+        PJ_COORD c = proj_trans(pj, PJ_INV, proj_coord(p.yGrid - 5000000, p.xGrid - 5000000, 0, 0));
         benchmark::DoNotOptimize(c);
         if (++i == points.size()) i = 0;
     }
@@ -222,10 +224,16 @@ BENCHMARK(BM_ProjTrans);
 // Keeps each benchmark's time per call so the ratio can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    RatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (!run.error_occurred) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // With repetitions, the median stands for the benchmark.
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cmath>
-
 namespace finder {
 
 // floor(offset / size) as a whole number. Grid indices of real points are small;

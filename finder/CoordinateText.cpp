@@ -1,8 +1,10 @@
 #include "finder/CoordinateText.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <system_error>
 
 namespace finder {
@@ -20,6 +22,40 @@ double Parse(std::string_view number) {
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return 0;
     return value;
+}
+
+// Every accepted coordinate has seven digits before the point, so 15 significant
+// digits are 8 decimals. For those, round the exact binary value to 8 decimals in
+// integers (half to even, as to_chars does): the same digits as to_chars with
+// precision 15, at a fraction of its cost. Gives the length written, or 0 to leave
+// the value to to_chars.
+std::size_t FormatSevenDigitValue(double value, char* out) {
+    if (!(value >= 1000000.0 && value < 9999999.0)) return 0;
+    // value = mantissa / 2^shift exactly, with a 53-bit mantissa and shift 29 to 33;
+    // mantissa * 10^8 needs 80 bits.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int shift = 1075 - static_cast<int>(bits >> 52);  // positive value, so no sign bit
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide scaled = static_cast<Wide>(mantissa) * 100000000u;
+    std::uint64_t units = static_cast<std::uint64_t>(scaled >> shift);
+    const Wide rest = scaled - (static_cast<Wide>(units) << shift);
+    const Wide half = static_cast<Wide>(1) << (shift - 1);
+    if (rest > half || (rest == half && (units & 1) != 0)) ++units;
+
+    // Seven digits before the point, up to eight after it without trailing zeros.
+    std::uint64_t whole = units / 100000000u, decimals = units % 100000000u;
+    char* p = out;
+    for (int i = 6; i >= 0; --i, whole /= 10) p[i] = static_cast<char>('0' + whole % 10);
+    p += 7;
+    if (decimals != 0) {
+        *p = '.';
+        for (int i = 8; i >= 1; --i, decimals /= 10) p[i] = static_cast<char>('0' + decimals % 10);
+        int last = 8;
+        while (p[last] == '0') --last;
+        p += last + 1;
+    }
+    return static_cast<std::size_t>(p - out);
 }
 
 }  // namespace
@@ -53,6 +89,19 @@ double ReadCoordinate(std::string_view text) {
         }
     }
 
+    // Up to 15 digits and no exponent, as every typed coordinate: the digits make an
+    // exact integer and 10^k is exact, so one division rounds once, to the same double
+    // from_chars gives.
+    if (expBegin == expEnd && (intEnd - intBegin) + (fracEnd - fracBegin) <= 15) {
+        static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t digits = 0;
+        for (std::size_t k = intBegin; k < intEnd; ++k) digits = digits * 10 + static_cast<unsigned>(text[k] - '0');
+        for (std::size_t k = fracBegin; k < fracEnd; ++k) digits = digits * 10 + static_cast<unsigned>(text[k] - '0');
+        const double value = static_cast<double>(digits) / kPowersOfTen[fracEnd - fracBegin];
+        return negative ? -value : value;
+    }
+
     // from_chars never looks at the locale but wants "." and no "+": hand it the
     // number rebuilt in that form. Typed coordinates are short; a stack buffer holds
     // any sensible one, and only an absurdly long text costs a heap string.
@@ -81,8 +130,9 @@ double ReadCoordinate(std::string_view text) {
 }
 
 std::string FormatCoordinate(double value) {
-    std::array<char, 64> buffer{};
+    std::array<char, 64> buffer;
     buffer[0] = ' ';
+    if (const std::size_t n = FormatSevenDigitValue(value, buffer.data() + 1)) return std::string(buffer.data(), n + 1);
     const auto [end, ec] = std::to_chars(buffer.data() + 1, buffer.data() + buffer.size(), value,
                                          std::chars_format::general, 15);
     if (ec != std::errc()) return " ";

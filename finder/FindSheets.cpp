@@ -1,5 +1,7 @@
 #include "finder/FindSheets.h"
 
+#include <charconv>
+
 #include "finder/CoordinateText.h"
 #include "finder/Grid.h"
 #include "finder/Projection.h"
@@ -19,22 +21,32 @@ constexpr double kMinX = 5030000, kMaxX = 5175000;
 
 bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
+// The block label, "-" and the sheet number, in one allocation at most.
 std::string Ttn5Designation(const finder::Ttn5Result& r) {
-    using Outcome = finder::Ttn5Result::Outcome;
-    switch (r.outcome) {
-        case Outcome::SheetFound: {
-            std::string s(finder::Ttn5BlockText(r.blockSlot));
-            s += '-';
-            s += std::to_string(r.sheet);
-            return s;
-        }
-        case Outcome::UnsupportedCell:
+    if (r.outcome != finder::Ttn5Result::Outcome::SheetFound) {
         // The north edge of the grid has no block; say "no sheet" like an unsupported
         // block rather than leave an earlier point's sheet on the screen.
-        case Outcome::OutsideTable:
-            return "*-";
+        return std::string("*-");
     }
-    return "*-";
+    const std::string_view label = finder::Ttn5BlockText(r.blockSlot);
+    char digits[8];
+    char* end = std::to_chars(digits, digits + sizeof digits, r.sheet).ptr;
+    std::string s;
+    s.reserve(label.size() + 1 + static_cast<std::size_t>(end - digits));
+    s.append(label).append(1, '-').append(digits, static_cast<std::size_t>(end - digits));
+    return s;
+}
+
+std::string AtlasPage(std::string_view number) {
+    std::string s("str. ");
+    s.append(number);
+    return s;
+}
+
+std::string AtlasPage(int number) {
+    char digits[8];
+    const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return AtlasPage(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 }  // namespace
@@ -51,19 +63,19 @@ std::variant<SheetResult, CoordinateRejection> FindSheets(std::string_view yText
 
     const finder::Geographic g = finder::InverseGaussKruger(y, x);
 
-    SheetResult r;
-    r.xText = finder::FormatCoordinate(x);
-    r.yText = finder::FormatCoordinate(y);
-    r.atlasPage = "str. ";
+    // Each text is built in place, so an accepted run allocates only for the texts
+    // too long for a string's own buffer. Braced initialisers run in order: the TTN5
+    // lookup comes after the TK25 one.
     if (const auto sheet = finder::LookupTk25(g.latitudeSeconds, g.longitudeSeconds)) {
-        r.ttn5 = Ttn5Designation(finder::LookupTtn5(y, x));
-        r.tk25Name = sheet->name;
-        r.tk25Code = sheet->code;
-        r.atlasPage += std::to_string(sheet->atlasPage);
-        r.atlasName = sheet->atlasName;
-    } else {
-        // No TK25 sheet, so no TTN5 lookup: the designation is slot 0's empty text and "-".
-        r.ttn5 = "-";
+        return SheetResult{finder::FormatCoordinate(x),
+                           finder::FormatCoordinate(y),
+                           Ttn5Designation(finder::LookupTtn5(y, x)),
+                           std::string(sheet->name),
+                           std::string(sheet->code),
+                           AtlasPage(sheet->atlasPage),
+                           std::string(sheet->atlasName)};
     }
-    return r;
+    // No TK25 sheet, so no TTN5 lookup: the designation is slot 0's empty text and "-".
+    return SheetResult{finder::FormatCoordinate(x), finder::FormatCoordinate(y), std::string("-"), {}, {},
+                       AtlasPage(std::string_view{}), {}};
 }

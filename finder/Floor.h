@@ -1,17 +1,18 @@
 #pragma once
 
-#include <cmath>
-
 namespace finder {
 
 // floor(offset / size) as a whole number. Grid indices of real points are small;
-// anything far off, NaN included, is clamped to a value that is off every table,
-// so the slot arithmetic can neither overflow nor land back inside.
+// anything far off, NaN included, is clamped so that the slot arithmetic cannot
+// overflow. Only accepted points reach the lookups, and their slots stay in range.
 inline long long FloorIndex(double offset, double size) {
     constexpr double kFarOff = 1e6;
-    const double q = std::floor(offset / size);
+    const double q = offset / size;
     if (!(q > -kFarOff && q < kFarOff)) return static_cast<long long>(q > 0 ? kFarOff : -kFarOff);
-    return static_cast<long long>(q);
+    // floor without a library call: truncate, then step down below zero.
+    long long i = static_cast<long long>(q);
+    if (static_cast<double>(i) > q) --i;
+    return i;
 }
 
 }  // namespace finder

@@ -268,6 +268,8 @@ void TestFrmVelvra::window() {
     QCOMPARE(w->minimumSize(), QSize(518, 255));
     QCOMPARE(w->maximumSize(), QSize(518, 255));
     QCOMPARE(w->findChildren<QWidget*>().size(), 29);
+    QVERIFY(QFile::exists(QStringLiteral(":/main.ico")));
+    QCOMPARE(w->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
 
     showAndActivate();
     QCOMPARE(w->size(), QSize(518, 255));

@@ -91,6 +91,7 @@ echo "window $window at: $start"
 [ "$(xwininfo -id "$window" | awk '/Width:/ {print $2}')" = 518 ] || fail "client width is not 518 px: $start"
 [ "$(xwininfo -id "$window" | awk '/Height:/ {print $2}')" = 255 ] || fail "client height is not 255 px: $start"
 has_above && fail "above from the start: $(state)"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 window icon"
 shot ordinary
 
 na_vrhu

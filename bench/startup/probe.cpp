@@ -3,7 +3,7 @@
 // that a run can be repeated. Qt sends a painted backing store to a window with one
 // of these three xcb calls; whichever comes first marks the first frame.
 //   STARTUP_PROBE_T0_NS  CLOCK_MONOTONIC at exec, nanoseconds (set by startup_launch)
-//   STARTUP_PROBE_OUT    file that receives "<milliseconds> <call>"
+//   STARTUP_PROBE_OUT    file that receives "<wall ms> <process CPU ms> <call>"
 //   STARTUP_PROBE_LINGER_MS  how long the process lives after its first frame (300)
 
 #include <dlfcn.h>
@@ -27,20 +27,22 @@ struct Connection;
 
 std::atomic<bool> seen{false};
 
-std::int64_t NowNs() {
+std::int64_t NowNs(clockid_t clock = CLOCK_MONOTONIC) {
     timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(clock, &t);
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
 void FirstFrame(const char* call) {
     const std::int64_t now = NowNs();
+    const std::int64_t cpu = NowNs(CLOCK_PROCESS_CPUTIME_ID);
     if (seen.exchange(true)) return;
     const char* t0 = std::getenv("STARTUP_PROBE_T0_NS");
     const char* out = std::getenv("STARTUP_PROBE_OUT");
     if (t0 && out) {
         if (std::FILE* f = std::fopen(out, "w")) {
-            std::fprintf(f, "%.3f %s\n", static_cast<double>(now - std::atoll(t0)) / 1e6, call);
+            std::fprintf(f, "%.3f %.3f %s\n", static_cast<double>(now - std::atoll(t0)) / 1e6,
+                         static_cast<double>(cpu) / 1e6, call);
             std::fclose(f);
         }
     }

@@ -15,6 +15,11 @@
 
 #include "finder/FindSheets.h"
 #include "mainwin/Toolkit.h"
+#include "maps/FrmHelp.h"
+#include "maps/FrmKartaTK.h"
+#include "maps/FrmKartaTTN.h"
+#include "maps/FrmKartaTTN10.h"
+#include "maps/FrmKartaTTN5.h"
 
 namespace {
 
@@ -202,13 +207,21 @@ void FrmVelvra::cmdOK_Click() {
     txtYkm->setFocus();
 }
 
-// The map and about windows arrive separately; each of these becomes one call of
-// toolkit::ShowSingleInstance on its window's instance pointer.
-void FrmVelvra::cmdHelp_Click() {}
-void FrmVelvra::cmdKartaTTN_Click() {}
-void FrmVelvra::cmdKartaTTN5_Click() {}
-void FrmVelvra::cmdKarteTTN10_Click() {}
-void FrmVelvra::cmdkartaTK_Click() {}
+// Each window's one instance; null until it is first opened and again once the user
+// has closed it. The windows have no owner and outlive this one.
+namespace {
+QPointer<FrmHelp> frmHelp;
+QPointer<FrmKartaTTN> frmKartaTTN;
+QPointer<FrmKartaTTN5> frmKartaTTN5;
+QPointer<FrmKartaTTN10> frmKartaTTN10;
+QPointer<FrmKartaTK> frmKartaTK;
+}  // namespace
+
+void FrmVelvra::cmdHelp_Click() { toolkit::ShowSingleInstance(frmHelp); }
+void FrmVelvra::cmdKartaTTN_Click() { toolkit::ShowSingleInstance(frmKartaTTN); }
+void FrmVelvra::cmdKartaTTN5_Click() { toolkit::ShowSingleInstance(frmKartaTTN5); }
+void FrmVelvra::cmdKarteTTN10_Click() { toolkit::ShowSingleInstance(frmKartaTTN10); }
+void FrmVelvra::cmdkartaTK_Click() { toolkit::ShowSingleInstance(frmKartaTK); }
 
 void FrmVelvra::optNaVrhu_Click() { SetWindowOnTop(windowHandle(), true); }
 

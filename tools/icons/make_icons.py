@@ -40,6 +40,9 @@ STANDARD_16 = [
 # Each icon file and the images in it, in directory order.
 ICONS = [
     ("main.ico", ["main-32-8bit.txt"]),
+    ("map.ico", ["map-16-4bit.txt"]),
+    ("help.ico", ["help-16-4bit.txt", "help-32-4bit.txt", "help-48-4bit.txt",
+                  "help-16-8bit.txt", "help-32-8bit.txt", "help-48-8bit.txt"]),
 ]
 DESKTOP_PNG = ("velvra-32.png", "main-32-8bit.txt")
 

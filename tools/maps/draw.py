@@ -146,3 +146,16 @@ def write_grey_purple_gif(path, rgb, colour_entries=256 - GREY_LEVELS):
         indices[~grey] = np.asarray(q, dtype=np.uint8).reshape(-1) + GREY_LEVELS
     palette += [(255, 255, 255)] * (256 - len(palette))
     gif.write(path, w, h, indices.tobytes(), palette[:256])
+
+
+def write_colour_gif(path, rgb):
+    """A full-colour drawing reduced to one 256-colour palette by median cut, undithered
+    so that lines and letters keep clean edges."""
+    from PIL import Image
+
+    h, w, _ = rgb.shape
+    q = Image.fromarray(rgb, "RGB").quantize(256, method=Image.Quantize.MEDIANCUT, dither=Image.Dither.NONE)
+    flat = q.getpalette()
+    palette = [tuple(flat[i:i + 3]) for i in range(0, min(len(flat), 768), 3)]
+    palette += [(255, 255, 255)] * (256 - len(palette))
+    gif.write(path, w, h, np.asarray(q, dtype=np.uint8).tobytes(), palette)

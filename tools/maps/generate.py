@@ -4,6 +4,7 @@ import sys
 
 import draw
 import geo
+import bigmap
 import indexes
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
@@ -14,6 +15,7 @@ def main(argv):
     png_dir = argv[1] if len(argv) > 1 else None
     extract = geo.load_extract()
     pictures = {
+        "KartaTTN": bigmap.sheet_division(extract),
         "KartaTTN5": indexes.ttn5(extract, None),
         "KartaTTN10": indexes.ttn10(extract, None),
         "KartaTK": indexes.tk25(extract, None)[0],
@@ -21,7 +23,9 @@ def main(argv):
     for name, canvas in pictures.items():
         rgb = canvas.rgb()
         path = os.path.join(RESOURCES, name + ".gif")
-        if name == "KartaTK":
+        if name == "KartaTTN":
+            draw.write_colour_gif(path, rgb)
+        elif name == "KartaTK":
             draw.write_grey_purple_gif(path, rgb)
         else:
             draw.write_grey_gif(path, rgb)

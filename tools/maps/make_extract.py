@@ -7,6 +7,7 @@ so that the datum shift to the national grid is always done by the generator its
 import json
 import subprocess
 import sys
+import tempfile
 
 from shapely.geometry import LineString, MultiPolygon, Polygon, box, mapping
 from shapely.ops import unary_union
@@ -47,9 +48,10 @@ def land(raw, clip):
 
 
 def rivers(clip):
-    text = subprocess.run(
-        ["gmt", "coast", "-R12.9/17.1/44.9/47.3", "-Df", "-Ir", "-M"],
-        check=True, capture_output=True, text=True).stdout
+    with tempfile.TemporaryDirectory() as scratch:  # gmt leaves a history file behind
+        text = subprocess.run(
+            ["gmt", "coast", "-R12.9/17.1/44.9/47.3", "-Df", "-Ir", "-M"],
+            check=True, capture_output=True, text=True, cwd=scratch).stdout
     lines, current, level = [], [], None
 
     def flush():

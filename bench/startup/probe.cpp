@@ -75,20 +75,21 @@ extern "C" {
 
 Cookie xcb_copy_area(Connection* c, std::uint32_t src, std::uint32_t dst, std::uint32_t gc, std::int16_t sx,
                      std::int16_t sy, std::int16_t dx, std::int16_t dy, std::uint16_t w, std::uint16_t h) {
-    using Fn = Cookie (*)(Connection*, std::uint32_t, std::uint32_t, std::uint32_t, std::int16_t, std::int16_t,
-                          std::int16_t, std::int16_t, std::uint16_t, std::uint16_t);
+    using Fn = Cookie (*)(Connection*, std::uint32_t, std::uint32_t, std::uint32_t, std::int16_t,
+                          std::int16_t, std::int16_t, std::int16_t, std::uint16_t, std::uint16_t);
     static const Fn next = Next<Fn>("xcb_copy_area", "libxcb.so.1");
     FirstFrame("xcb_copy_area");
     return next(c, src, dst, gc, sx, sy, dx, dy, w, h);
 }
 
 Cookie xcb_shm_put_image(Connection* c, std::uint32_t d, std::uint32_t gc, std::uint16_t tw, std::uint16_t th,
-                         std::uint16_t sx, std::uint16_t sy, std::uint16_t sw, std::uint16_t sh, std::int16_t dx,
-                         std::int16_t dy, std::uint8_t depth, std::uint8_t format, std::uint8_t send,
-                         std::uint32_t seg, std::uint32_t offset) {
-    using Fn = Cookie (*)(Connection*, std::uint32_t, std::uint32_t, std::uint16_t, std::uint16_t, std::uint16_t,
-                          std::uint16_t, std::uint16_t, std::uint16_t, std::int16_t, std::int16_t, std::uint8_t,
-                          std::uint8_t, std::uint8_t, std::uint32_t, std::uint32_t);
+                         std::uint16_t sx, std::uint16_t sy, std::uint16_t sw, std::uint16_t sh,
+                         std::int16_t dx, std::int16_t dy, std::uint8_t depth, std::uint8_t format,
+                         std::uint8_t send, std::uint32_t seg, std::uint32_t offset) {
+    using Fn =
+        Cookie (*)(Connection*, std::uint32_t, std::uint32_t, std::uint16_t, std::uint16_t, std::uint16_t,
+                   std::uint16_t, std::uint16_t, std::uint16_t, std::int16_t, std::int16_t, std::uint8_t,
+                   std::uint8_t, std::uint8_t, std::uint32_t, std::uint32_t);
     static const Fn next = Next<Fn>("xcb_shm_put_image", "libxcb-shm.so.0");
     FirstFrame("xcb_shm_put_image");
     return next(c, d, gc, tw, th, sx, sy, sw, sh, dx, dy, depth, format, send, seg, offset);
@@ -97,9 +98,9 @@ Cookie xcb_shm_put_image(Connection* c, std::uint32_t d, std::uint32_t gc, std::
 Cookie xcb_put_image(Connection* c, std::uint8_t format, std::uint32_t d, std::uint32_t gc, std::uint16_t w,
                      std::uint16_t h, std::int16_t dx, std::int16_t dy, std::uint8_t pad, std::uint8_t depth,
                      std::uint32_t len, const std::uint8_t* data) {
-    using Fn = Cookie (*)(Connection*, std::uint8_t, std::uint32_t, std::uint32_t, std::uint16_t, std::uint16_t,
-                          std::int16_t, std::int16_t, std::uint8_t, std::uint8_t, std::uint32_t,
-                          const std::uint8_t*);
+    using Fn = Cookie (*)(Connection*, std::uint8_t, std::uint32_t, std::uint32_t, std::uint16_t,
+                          std::uint16_t, std::int16_t, std::int16_t, std::uint8_t, std::uint8_t,
+                          std::uint32_t, const std::uint8_t*);
     static const Fn next = Next<Fn>("xcb_put_image", "libxcb.so.1");
     FirstFrame("xcb_put_image");
     return next(c, format, d, gc, w, h, dx, dy, pad, depth, len, data);

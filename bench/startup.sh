@@ -45,7 +45,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-# One run: prints "<ms to first frame> <peak RSS in KiB>".
+# One run: prints "<ms to first frame> <process CPU ms by then> <peak RSS in KiB>".
 measure() {
   rm -f "$work/frame" "$work/rss"
   STARTUP_PROBE_OUT=$work/frame /usr/bin/time -f '%M' -o "$work/rss" \
@@ -54,7 +54,7 @@ measure() {
     echo "no frame from $1" >&2
     exit 1
   fi
-  echo "$(cut -d' ' -f1 "$work/frame") $(tail -n 1 "$work/rss")"
+  echo "$(cut -d' ' -f1,2 "$work/frame") $(tail -n 1 "$work/rss")"
 }
 
 : >"$work/bare" && : >"$work/main"
@@ -73,15 +73,23 @@ range() { cut -d' ' -f"$1" "$2" | sort -n | awk 'NR==1 {lo=$1} {hi=$1} END {prin
 
 bare_ms=$(median 1 "$work/bare")
 main_ms=$(median 1 "$work/main")
-bare_kib=$(median 2 "$work/bare")
-main_kib=$(median 2 "$work/main")
+bare_cpu=$(median 2 "$work/bare")
+main_cpu=$(median 2 "$work/main")
+bare_kib=$(median 3 "$work/bare")
+main_kib=$(median 3 "$work/main")
 ratio=$(awk -v m="$main_ms" -v b="$bare_ms" 'BEGIN {printf "%.2f", m / b}')
+# Each main run beside the bare run of the same round: less swayed by the load of the
+# moment than the ratio of the medians.
+paired=$(paste -d' ' "$work/main" "$work/bare" | awk '{print $1 / $4}' | sort -n |
+  awk '{v[NR]=$1} END {printf "%.2f", (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}')
 verdict() { if awk "BEGIN {exit !($1)}"; then echo met; else echo MISSED; fi; }
 
 echo "Start-up to the first frame, Xvfb + openbox, medians of $runs runs ($(nproc) cores, $(uname -r))"
-printf '  %-28s %8s ms (%s)  peak RSS %6.1f MiB\n' "bare window, one button" "$bare_ms" "$(range 1 "$work/bare")" \
-  "$(awk -v k="$bare_kib" 'BEGIN {print k / 1024}')"
-printf '  %-28s %8s ms (%s)  peak RSS %6.1f MiB\n' "main window frmVelvra" "$main_ms" "$(range 1 "$work/main")" \
-  "$(awk -v k="$main_kib" 'BEGIN {print k / 1024}')"
-echo "  main / bare: $ratio   goal <= 1.2: $(verdict "$ratio <= 1.2")"
+row() {
+  printf '  %-24s %8.1f ms (%s)   CPU %6.1f ms   peak RSS %5.1f MiB\n' "$1" "$2" "$(range 1 "$work/$3")" "$4" \
+    "$(awk -v k="$5" 'BEGIN {print k / 1024}')"
+}
+row "bare window, one button" "$bare_ms" bare "$bare_cpu" "$bare_kib"
+row "main window frmVelvra" "$main_ms" main "$main_cpu" "$main_kib"
+echo "  main / bare: $ratio, median of paired rounds $paired (CPU $(awk -v m="$main_cpu" -v b="$bare_cpu" 'BEGIN {printf "%.2f", m / b}'))   goal <= 1.2: $(verdict "$ratio <= 1.2")"
 echo "  main < 150 ms: $(verdict "$main_ms < 150")   main < 40 MB peak RSS: $(verdict "$main_kib * 1024 < 40000000")"

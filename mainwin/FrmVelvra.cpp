@@ -64,13 +64,15 @@ QLineEdit* PlaceTextBox(QWidget* parent, const char* name, double left, double t
     return box;
 }
 
-QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QString Text(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 // Keeps the option pair one Tab stop, on the selected option. Qt moves the stop to
 // whichever button last had the focus, which after a press dragged off the unselected
 // button would leave it on the wrong one.
 class OptionTabStop : public QObject {
-public:
+  public:
     OptionTabStop(QRadioButton* first, QRadioButton* second, QObject* parent)
         : QObject(parent), first_(first), second_(second) {
         first_->installEventFilter(this);
@@ -83,7 +85,7 @@ public:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     void apply() {
         for (QRadioButton* option : {first_, second_})
             option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
@@ -108,8 +110,8 @@ FrmVelvra::FrmVelvra() {
     const QFont bold = toolkit::boldFont();
     const QFont fixed = toolkit::fixedFont();
 
-    lblNapis = PlaceLabel(this, "lblNapis", QStringLiteral("GK koordinati (v metrih, brez oznake con):"), 120, 120,
-                          3615, 255, bold);
+    lblNapis = PlaceLabel(this, "lblNapis", QStringLiteral("GK koordinati (v metrih, brez oznake con):"), 120,
+                          120, 3615, 255, bold);
 
     frmModalnost = Place<QGroupBox>(this, "frmModalnost", 6000, 240, 1575, 1095);
     frmModalnost->setTitle(QStringLiteral("Okno na vrhu?"));
@@ -141,7 +143,8 @@ FrmVelvra::FrmVelvra() {
 
     lblYY = PlaceLabel(this, "lblYY", QStringLiteral("Y:"), 120, 1920, 1215, 255, normal);
     lblYYst = PlaceLabel(this, "lblYYst", QString(), 1560, 1920, 1575, 255, fixed);
-    cmdKartaTTN5 = PlaceButton(this, "cmdKartaTTN5", QStringLiteral("Karte TTN5"), 3960, 1920, 1095, 375, normal);
+    cmdKartaTTN5 =
+        PlaceButton(this, "cmdKartaTTN5", QStringLiteral("Karte TTN5"), 3960, 1920, 1095, 375, normal);
     cmdKarteTTN10 =
         PlaceButton(this, "cmdKarteTTN10", QStringLiteral("Karte TTN10"), 5160, 1920, 1095, 375, normal);
     cmdkartaTK = PlaceButton(this, "cmdkartaTK", QStringLiteral("Karte TK25"), 6360, 1920, 1095, 375, normal);
@@ -157,8 +160,8 @@ FrmVelvra::FrmVelvra() {
     lblAtlasNaziv = PlaceLabel(this, "lblAtlasNaziv", QString(), 2880, 3360, 4455, 255, fixed);
 
     // The focus order; "Karte TK25" comes before the two buttons left of it.
-    QWidget* const tabOrder[] = {txtYkm,      txtXkm,     cmdOK,        cmdHelp,      cmdKartaTTN,
-                                 optNaVrhu,   optNavadno, cmdkartaTK,   cmdKartaTTN5, cmdKarteTTN10};
+    QWidget* const tabOrder[] = {txtYkm,    txtXkm,     cmdOK,      cmdHelp,      cmdKartaTTN,
+                                 optNaVrhu, optNavadno, cmdkartaTK, cmdKartaTTN5, cmdKarteTTN10};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
     new OptionTabStop(optNaVrhu, optNavadno, this);
 

@@ -17,10 +17,10 @@ class QWindow;
 class FrmVelvra : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     FrmVelvra();
 
-private slots:
+  private slots:
     void cmdOK_Click();
     void cmdHelp_Click();
     void cmdKartaTTN_Click();
@@ -30,7 +30,7 @@ private slots:
     void optNaVrhu_Click();
     void optNavadno_Click();
 
-private:
+  private:
     void SetWindowOnTop(QWindow* window, bool onTop);
     void KeepTabStopOnSelectedOption();
 

@@ -116,4 +116,46 @@ echo "ordinary again: $(state)"
 
 # The same X window all along: it was never re-created.
 xdotool search --onlyvisible --name '^Velvra iz koordinat$' | grep -qx "$window" || fail "the X window was replaced"
+
+# Position of a window in the window manager's stacking order, bottom first.
+stack_index() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //' | tr -d ' ' | tr ',' '\n' |
+    grep -nx "$(printf '0x%x' "$1")" | cut -d: -f1
+}
+main_above_map() {
+  local m s
+  m=$(stack_index "$window") && s=$(stack_index "$map") && [ -n "$m" ] && [ -n "$s" ] && [ "$m" -gt "$s" ]
+}
+
+# On top, the main window stays above a map window opened after it ("Karte TTN5" at
+# 3960, 1920 twips, 1095 x 375); back to ordinary, it is raised above it.
+na_vrhu
+wait_for has_above || fail "\"Na vrhu\" did not set _NET_WM_STATE_ABOVE the second time"
+xdotool mousemove --window "$window" 300 140 click 1
+map=""
+for _ in $(seq 100); do
+  map=$(xdotool search --onlyvisible --name '^Razporeditev listov TTN5$' 2>/dev/null | head -n 1 || true)
+  [ -n "$map" ] && break
+  sleep 0.1
+done
+[ -n "$map" ] || fail "\"Karte TTN5\" opened no window"
+sleep 0.3
+main_above_map || fail "on top, yet below the map window: $(xprop -root _NET_CLIENT_LIST_STACKING)"
+shot on-top-over-map
+navadno
+wait_for bash -c "! xprop -id $window _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE" || fail "\"Navadno\" did not clear the state"
+sleep 0.3
+main_above_map || fail "ordinary again, but not raised above the map window"
+[ "$(geometry)" = "$start" ] || fail "moved: $start -> $(geometry)"
+
+# Closing the main window leaves the map window and the program running; closing
+# that one too ends the program.
+program_pid=${pids[1]}
+xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4
+wait_for bash -c "! xwininfo -id $window 2>/dev/null | grep -q IsViewable" || fail "Alt+F4 did not close the main window"
+sleep 0.3
+kill -0 "$program_pid" 2>/dev/null || fail "the program ended with the map window still open"
+xwininfo -id "$map" | grep -q IsViewable || fail "the map window closed with the main window"
+xdotool windowactivate --sync "$map" key --clearmodifiers alt+F4
+wait_for bash -c "! kill -0 $program_pid 2>/dev/null" || fail "the program did not end with its last window"
 echo "PASS: screenshots in $out"

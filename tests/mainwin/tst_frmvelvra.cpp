@@ -27,7 +27,8 @@ const char* const kResultLabels[] = {"lblXXst",      "lblYYst",     "lblTTNout",
 const QString kTitle = QStringLiteral("Napačna vrednost koordinate!");
 const QString kPromptY =
     QStringLiteral("Koordinata v smeri V-Z mora biti brez oznake cone in med 380700 in 567500!");
-const QString kPromptX = QStringLiteral("Koordinata v smeri S-J mora biti brez oznake cone in med 30000 in 175000!");
+const QString kPromptX =
+    QStringLiteral("Koordinata v smeri S-J mora biti brez oznake cone in med 30000 in 175000!");
 
 // What a test saw of the modal message box it closed.
 struct SeenBox {
@@ -46,7 +47,7 @@ struct SeenBox {
 class TestFrmVelvra : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -66,7 +67,7 @@ private slots:
     void optionPair();
     void optionPairByKeyboard();
 
-private:
+  private:
     template <class T>
     T* control(const char* name) const {
         T* c = w->findChild<T*>(QLatin1String(name));
@@ -121,7 +122,8 @@ SeenBox TestFrmVelvra::pressOk(const QString& y, const QString& x) {
         seen.yWhileShown = txtYkm()->text();
         seen.xWhileShown = txtXkm()->text();
         seen.buttonCount = static_cast<int>(box->buttons().size());
-        if (!box->buttons().isEmpty()) seen.buttonText = box->buttons().first()->text().remove(QLatin1Char('&'));
+        if (!box->buttons().isEmpty())
+            seen.buttonText = box->buttons().first()->text().remove(QLatin1Char('&'));
         seen.icon = box->icon();
         seen.pixmapEmpty = box->iconPixmap().isNull();
         seen.parent = box->parentWidget();
@@ -159,8 +161,8 @@ void TestFrmVelvra::design_data() {
     QTest::addColumn<QString>("font");
 
     const QString frame = QStringLiteral("frmModalnost"), win = QStringLiteral("frmVelvra");
-    auto row = [&](const char* name, const char* kind, const QString& parent, const QString& caption, int l, int t,
-                   int wd, int h, const char* font) {
+    auto row = [&](const char* name, const char* kind, const QString& parent, const QString& caption, int l,
+                   int t, int wd, int h, const char* font) {
         QTest::newRow(name) << QString::fromLatin1(kind) << parent << caption << QRect(l, t, wd, h)
                             << QString::fromLatin1(font);
     };
@@ -209,7 +211,8 @@ void TestFrmVelvra::design() {
     QVERIFY(c->isVisibleTo(w.get()));
     QVERIFY(c->isEnabled());
 
-    QVERIFY(twips.x() % 15 == 0 && twips.y() % 15 == 0 && twips.width() % 15 == 0 && twips.height() % 15 == 0);
+    QVERIFY(twips.x() % 15 == 0 && twips.y() % 15 == 0 && twips.width() % 15 == 0 &&
+            twips.height() % 15 == 0);
     QCOMPARE(c->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
 
     if (auto* label = qobject_cast<QLabel*>(c)) {
@@ -321,9 +324,11 @@ void TestFrmVelvra::tabOrder() {
     QVERIFY(control<QRadioButton>("optNaVrhu")->isChecked() == onTop);
     txtYkm()->setFocus();
     QCOMPARE(QApplication::focusWidget(), txtYkm());
-    QCOMPARE(walkFocus(backwards ? Qt::ShiftModifier : Qt::NoModifier, static_cast<int>(visited.size())), visited);
+    QCOMPARE(walkFocus(backwards ? Qt::ShiftModifier : Qt::NoModifier, static_cast<int>(visited.size())),
+             visited);
     // A second round goes the same way.
-    QCOMPARE(walkFocus(backwards ? Qt::ShiftModifier : Qt::NoModifier, static_cast<int>(visited.size())), visited);
+    QCOMPARE(walkFocus(backwards ? Qt::ShiftModifier : Qt::NoModifier, static_cast<int>(visited.size())),
+             visited);
 }
 
 // A press on the unselected option that is dragged off selects nothing and leaves the
@@ -369,7 +374,8 @@ void TestFrmVelvra::rejection_data() {
     const QString Y = QStringLiteral("txtYkm"), X = QStringLiteral("txtXkm");
     for (bool after : {false, true}) {
         const char* when = after ? ", after a result" : ", at start";
-        auto row = [&](const char* name, const char* y, const char* x, const QString& prompt, const QString& focus) {
+        auto row = [&](const char* name, const char* y, const char* x, const QString& prompt,
+                       const QString& focus) {
             QTest::newRow(qPrintable(QString::fromLatin1(name) + QLatin1String(when)))
                 << after << QString::fromUtf8(y) << QString::fromUtf8(x) << prompt << focus;
         };
@@ -462,8 +468,9 @@ void TestFrmVelvra::success() {
     // Shown whole in the fixed font: nothing clipped off the end of a label.
     for (const char* name : kResultLabels) {
         const QLabel* label = control<QLabel>(name);
-        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
-                 name);
+        QVERIFY2(
+            QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width(),
+            name);
     }
 }
 

@@ -15,7 +15,7 @@ build=$top/build/bench-maps
 for tool in xvfb-run openbox; do
   command -v "$tool" >/dev/null || { echo "missing $tool: run tools/setup.sh" >&2; exit 1; }
 done
-cmake -S "$top/bench/maps" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DVELVRA_BENCH=ON >/dev/null
 cmake --build "$build" --target bench_maps_open >/dev/null
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
@@ -26,4 +26,4 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   status=$?
   kill $wm
   exit $status
-' "$build/bench_maps_open" "$runs" "$rounds"
+' "$build/bench/maps/bench_maps_open" "$runs" "$rounds"

@@ -19,18 +19,8 @@ if [ -z "${VELVRA_BENCH_INSIDE_X:-}" ]; then
   cmake -S "$top" -B "$build/program" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DVELVRA_BENCH=ON >/dev/null
   cmake --build "$build/program" --target velvra >/dev/null
-  helpers=(bench_bare_window startup_probe startup_launch)
-  if cmake --build "$build/program" --target help | grep -q '^bench_bare_window:'; then
-    cmake --build "$build/program" --target "${helpers[@]}" >/dev/null
-    helper_dir=$build/program/bench/startup
-  else
-    # Not yet part of the project's build: the same compiler and build type on its own.
-    cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/program/CMakeCache.txt")
-    cmake -S "$top/bench/startup" -B "$build/helpers" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
-    cmake --build "$build/helpers" >/dev/null
-    helper_dir=$build/helpers
-  fi
+  cmake --build "$build/program" --target bench_bare_window startup_probe startup_launch >/dev/null
+  helper_dir=$build/program/bench/startup
   export VELVRA_BENCH_INSIDE_X=1 VELVRA_BENCH_HELPERS=$helper_dir VELVRA_BENCH_PROGRAM=$build/program/mainwin/velvra
   exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0"
 fi

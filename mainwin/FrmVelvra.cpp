@@ -104,9 +104,7 @@ FrmVelvra::FrmVelvra() {
     setWindowIcon(QIcon(QStringLiteral(":/main.ico")));
     setFont(toolkit::defaultFont());
 
-    // Weight set outright: a font that leaves it open takes the bold of its frame.
-    QFont normal = toolkit::defaultFont();
-    normal.setBold(false);
+    const QFont normal = toolkit::defaultFont();
     const QFont bold = toolkit::boldFont();
     const QFont fixed = toolkit::fixedFont();
 

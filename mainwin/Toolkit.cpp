@@ -28,6 +28,8 @@ QFont defaultFont() {
     QFont f("MS Sans Serif");
     f.setPointSizeF(8.25);  // the int constructor would round to 8
     f.setStyleHint(QFont::SansSerif);
+    // Set outright, so a control given this font inside a bold frame stays regular.
+    f.setWeight(QFont::Normal);
     return f;
 }
 

@@ -101,7 +101,9 @@ FrmVelvra::FrmVelvra() {
     setObjectName(QStringLiteral("frmVelvra"));
     setWindowFlags(toolkit::fixedWindowFlags());
     setWindowTitle(QStringLiteral("Velvra iz koordinat"));
-    setWindowIcon(QIcon(QStringLiteral(":/main.ico")));
+    // main.ico as the PNG the icon tool writes from the same pixel art: the same picture,
+    // without loading Qt's ICO plugin before the first frame (a tenth of the start-up).
+    setWindowIcon(QIcon(QStringLiteral(":/velvra-32.png")));
     setFont(toolkit::defaultFont());
 
     const QFont normal = toolkit::defaultFont();

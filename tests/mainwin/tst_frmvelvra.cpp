@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -271,8 +272,12 @@ void TestFrmVelvra::window() {
     QCOMPARE(w->minimumSize(), QSize(518, 255));
     QCOMPARE(w->maximumSize(), QSize(518, 255));
     QCOMPARE(w->findChildren<QWidget*>().size(), 29);
-    QVERIFY(QFile::exists(QStringLiteral(":/main.ico")));
     QCOMPARE(w->windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    // The icon shown is main.ico, pixel for pixel.
+    const QImage ico(QStringLiteral(":/main.ico"));
+    QVERIFY(!ico.isNull());
+    QCOMPARE(w->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+             ico.convertToFormat(QImage::Format_ARGB32));
 
     showAndActivate();
     QCOMPARE(w->size(), QSize(518, 255));

@@ -11,11 +11,11 @@ out=${2:?output folder}
 skip=77
 
 missing=()
-for tool in xvfb-run Xvfb openbox xdotool xprop xwininfo xwd; do
+for tool in xvfb-run Xvfb openbox xdotool xprop xwininfo import convert; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIPPED: not installed: ${missing[*]} (Debian packages xvfb xauth openbox xdotool x11-utils x11-apps)"
+  echo "SKIPPED: not installed: ${missing[*]} (Debian packages xvfb xauth openbox xdotool x11-utils imagemagick)"
   exit $skip
 fi
 mkdir -p "$out"
@@ -69,12 +69,19 @@ done
 state() { xprop -id "$window" _NET_WM_STATE; }
 geometry() { xwininfo -id "$window" | grep -E 'Absolute upper-left|Width:|Height:' | tr -s ' ' | tr '\n' ' '; }
 has_above() { state | grep -q '_NET_WM_STATE_ABOVE'; }
+# The screen as a user sees it, once the window (in front in every shot) shows some
+# drawing there. Not `xwd -root`: over another Qt window its multi-visual path returns
+# this one black although the screen shows it drawn.
 shot() {
-  if command -v convert >/dev/null; then
-    xwd -silent -root | convert xwd:- "$out/$1.png"
-  else
-    xwd -silent -root -out "$out/$1.xwd"
-  fi
+  local x y w h
+  read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
+    /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  for _ in $(seq 30); do
+    import -window root "$out/$1.png"
+    [ "$(convert "$out/$1.png[${w}x$h+$x+$y]" -format %k info:)" -gt 1 ] && return 0
+    sleep 0.1
+  done
+  fail "the window shows nothing on the screen: $out/$1.png"
 }
 # Option centres in the client area: frame at (6000, 240) twips, options at (120, 360)
 # and (120, 720) inside it, 1095 x 255 each; the click lands on the text.

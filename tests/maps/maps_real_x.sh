@@ -3,27 +3,29 @@
 # of the five buttons opens its window with its caption and icon, centred, as an
 # ordinary window with a taskbar entry; a second press brings the open one to the
 # front; with "Na vrhu" chosen the main window stays above all five; closing the main
-# window leaves the others running. Saves a screenshot of every window in the output
+# window leaves the others running. Every window, in front, must show its content on the
+# screen, each map its picture pixel for pixel; a screenshot of each goes to the output
 # folder. Exits 77 (skipped) when the X tools are not installed.
-#   maps_real_x.sh <path to velvra> <output folder>
+#   maps_real_x.sh <path to velvra> <output folder> <folder of the pictures>
 set -euo pipefail
 
 program=${1:?path to velvra}
 out=${2:?output folder}
+pictures=${3:?folder of the pictures}
 skip=77
 
 missing=()
-for tool in xvfb-run Xvfb openbox xdotool xprop xwininfo xwd; do
+for tool in xvfb-run Xvfb openbox xdotool xprop xwininfo import convert compare; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIPPED: not installed: ${missing[*]} (Debian packages xvfb xauth openbox xdotool x11-utils x11-apps)"
+  echo "SKIPPED: not installed: ${missing[*]} (Debian packages xvfb xauth openbox xdotool x11-utils imagemagick)"
   exit $skip
 fi
 mkdir -p "$out"
 
 if [ -z "${VELVRA_INSIDE_X:-}" ]; then
-  VELVRA_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$out"
+  VELVRA_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$out" "$pictures"
 fi
 
 log=$out/maps_real_x.log
@@ -66,11 +68,38 @@ client_geometry() {
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 icon_sizes() { xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' '; }
+# Screenshots are cut from the screen, as a user sees it: `xwd -id` (and `xwd -root`)
+# read overlapping windows of Qt's own colormap through xwd's multi-visual path, which
+# returns them black although the screen shows them drawn.
+grab() { import -window root -crop "$3x$4+$1+$2" +repage "$5"; }
+# Some drawing: more than one colour.
+drawn() { [ "$(convert "$1" -format %k info:)" -gt 1 ]; }
+# The picture, unscaled, from the point x,y of the screenshot, over w x h pixels.
+shows_picture() {
+  local shot=$1 picture=$2 x=$3 y=$4 w=$5 h=$6
+  [ "$(compare -metric AE "${picture}[${w}x$h+0+0]" "${shot}[${w}x$h+$x+$y]" null: 2>&1)" = 0 ]
+}
+# Saves the client area of a window in front as <name>.png once it shows what it should
+# (a window is drawn a moment after it is mapped), or fails. A picture is given by its
+# file and where it shows: "KartaTK.gif 2 2 948 645"; "-" asks only for some drawing.
 shot() {
-  if command -v convert >/dev/null; then
-    xwd -silent -id "$1" | convert xwd:- "$out/$2.png"
+  local w=$1 name=$2 picture=${3:--} file=$out/$2.png x y cw ch
+  read -r x y cw ch < <(client_geometry "$w")
+  for _ in $(seq 30); do
+    grab "$x" "$y" "$cw" "$ch" "$file"
+    if [ "$picture" = - ]; then
+      drawn "$file" && return 0
+    else
+      # shellcheck disable=SC2086
+      set -- $picture
+      shows_picture "$file" "$pictures/$1" "$2" "$3" "$4" "$5" && return 0
+    fi
+    sleep 0.1
+  done
+  if [ "$picture" = - ]; then
+    fail "$name shows nothing on the screen: $file"
   else
-    xwd -silent -id "$1" -out "$out/$2.xwd"
+    fail "$name does not show $picture on the screen: $file"
   fi
 }
 # Clicks a point of the main window's client area, bringing the window up first (the
@@ -102,17 +131,20 @@ screen_w=$(xwininfo -root | awk '/Width:/ {print $2}')
 screen_h=$(xwininfo -root | awk '/Height:/ {print $2}')
 
 # Button centres in the main window's client area (designed twips / 15), then the
-# window each opens: caption, client size, whether its size is fixed, its icon sizes.
+# window each opens: caption, client size, whether its size is fixed, its icon sizes,
+# and its picture with the part of the client area where it shows: inside the picture
+# box's two-pixel border (the index maps' boxes reach past the client area), for
+# frmKartaTTN inside two such borders and left of and above the scroll bars.
 buttons=(
-  "336 36|O programu|466 198|fixed|Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) |frmHelp"
-  "336 68|Razporeditev listov TTN5 in TTN10|935 671|sizable|Icon (16 x 16) |frmKartaTTN"
-  "300 140|Razporeditev listov TTN5|942 647|fixed|Icon (16 x 16) |frmKartaTTN5"
-  "380 140|Razporeditev listov TTN10|935 633|fixed|Icon (16 x 16) |frmKartaTTN10"
-  "460 140|Razporeditev listov TK25|950 649|fixed|Icon (16 x 16) |frmKartaTK"
+  "336 36|O programu|466 198|fixed|Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) |frmHelp|-"
+  "336 68|Razporeditev listov TTN5 in TTN10|935 671|sizable|Icon (16 x 16) |frmKartaTTN|KartaTTN.gif 4 4 912 648"
+  "300 140|Razporeditev listov TTN5|942 647|fixed|Icon (16 x 16) |frmKartaTTN5|KartaTTN5.gif 2 2 940 645"
+  "380 140|Razporeditev listov TTN10|935 633|fixed|Icon (16 x 16) |frmKartaTTN10|KartaTTN10.gif 2 2 933 631"
+  "460 140|Razporeditev listov TK25|950 649|fixed|Icon (16 x 16) |frmKartaTK|KartaTK.gif 2 2 948 645"
 )
 declare -A opened
 for entry in "${buttons[@]}"; do
-  IFS='|' read -r at caption size kind icons name <<<"$entry"
+  IFS='|' read -r at caption size kind icons name picture <<<"$entry"
   # shellcheck disable=SC2086
   click $at
   wait_for bash -c "xdotool search --onlyvisible --name '^$caption\$' | grep -q ." || fail "\"$caption\" did not open"
@@ -137,7 +169,7 @@ for entry in "${buttons[@]}"; do
     grep -q "maximum size: ${size/ / by }" <<<"$hints" && fail "$name cannot be resized: $hints"
   fi
   [ "$(topmost)" = "$(hex "$w")" ] || fail "$name did not open in front"
-  shot "$w" "$name"
+  shot "$w" "$name" "$picture"
   echo "$name: \"$caption\" at $x,$y, $cw x $ch, $kind, $icons"
 done
 
@@ -167,10 +199,9 @@ for name in frmHelp frmKartaTTN frmKartaTTN5 frmKartaTTN10 frmKartaTK; do
   [ "$(topmost)" = "$(hex "$main")" ] || fail "$name came above the main window while \"Na vrhu\""
   [ "$(place_of "$w")" -lt "$(place_of "$main")" ] || fail "$name not below the main window"
 done
-# Under Xvfb with openbox, areas that a raise uncovers can stay black in this picture
-# (plain Qt windows show the same); the frames show the stacking.
-sleep 1
-xwd -silent -root | { command -v convert >/dev/null && convert xwd:- "$out/on-top-desktop.png" || cat >"$out/on-top-desktop.xwd"; }
+# The main window, in front, is drawn over them.
+shot "$main" on-top-main
+grab 0 0 "$screen_w" "$screen_h" "$out/on-top-desktop.png"
 echo "on top: main window above all five: $(stacking)"
 
 # Closing the main window leaves the others open and the program running.

@@ -8,53 +8,7 @@ set -euo pipefail
 
 program=${1:?path to velvra}
 out=${2:?output folder}
-skip=77
-
-missing=()
-for tool in xvfb-run Xvfb openbox xdotool xprop xwininfo import convert; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIPPED: not installed: ${missing[*]} (Debian packages xvfb xauth openbox xdotool x11-utils imagemagick)"
-  exit $skip
-fi
-mkdir -p "$out"
-
-if [ -z "${VELVRA_INSIDE_X:-}" ]; then
-  # Its own server on a free display, with a screen the window fits on.
-  VELVRA_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$out"
-fi
-
-log=$out/on_top_real_x.log
-: >"$log"
-pids=()
-finish() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap finish EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- program and window manager output:"
-  cat "$log"
-  exit 1
-}
-
-# Waits up to five seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 50); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
-
-openbox >>"$log" 2>&1 &
-pids+=($!)
-wait_for xprop -root -notype _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
-# The root property appears before openbox manages windows; give it a moment more.
-wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox not ready"
+source "$(dirname "$0")/../real_x/session.sh"
 
 "$program" >>"$log" 2>&1 &
 pids+=($!)
@@ -74,11 +28,10 @@ has_above() { state | grep -q '_NET_WM_STATE_ABOVE'; }
 # this one black although the screen shows it drawn.
 shot() {
   local x y w h
-  read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
-    /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  read -r x y w h < <(client_geometry "$window")
   for _ in $(seq 30); do
     import -window root "$out/$1.png"
-    [ "$(convert "$out/$1.png[${w}x$h+$x+$y]" -format %k info:)" -gt 1 ] && return 0
+    drawn "$out/$1.png[${w}x$h+$x+$y]" && return 0
     sleep 0.1
   done
   fail "the window shows nothing on the screen: $out/$1.png"

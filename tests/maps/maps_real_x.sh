@@ -12,47 +12,7 @@ set -euo pipefail
 program=${1:?path to velvra}
 out=${2:?output folder}
 pictures=${3:?folder of the pictures}
-skip=77
-
-missing=()
-for tool in xvfb-run Xvfb openbox xdotool xprop xwininfo import convert compare; do
-  command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "SKIPPED: not installed: ${missing[*]} (Debian packages xvfb xauth openbox xdotool x11-utils imagemagick)"
-  exit $skip
-fi
-mkdir -p "$out"
-
-if [ -z "${VELVRA_INSIDE_X:-}" ]; then
-  VELVRA_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$out" "$pictures"
-fi
-
-log=$out/maps_real_x.log
-: >"$log"
-pids=()
-finish() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap finish EXIT
-
-fail() {
-  echo "FAIL: $*"
-  echo "--- stacking (bottom to top): $(stacking)"
-  echo "--- program and window manager output:"
-  cat "$log"
-  exit 1
-}
-
-# Waits up to five seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 50); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/../real_x/session.sh"
 
 # The one visible window with exactly this caption (decimal id), or nothing.
 find_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; }
@@ -63,17 +23,8 @@ stacking() { xprop -root _NET_CLIENT_LIST_STACKING | sed -e 's/.*# //' -e 's/,//
 topmost() { stacking | awk '{print $NF}'; }
 # Position of a window in the stacking order, 1 at the bottom.
 place_of() { stacking | tr ' ' '\n' | grep -nx "$(hex "$1")" | cut -d: -f1; }
-client_geometry() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
+fail_context() { echo "--- stacking (bottom to top): $(stacking)"; }
 icon_sizes() { xprop -id "$1" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' '; }
-# Screenshots are cut from the screen, as a user sees it: `xwd -id` (and `xwd -root`)
-# read overlapping windows of Qt's own colormap through xwd's multi-visual path, which
-# returns them black although the screen shows them drawn.
-grab() { import -window root -crop "$3x$4+$1+$2" +repage "$5"; }
-# Some drawing: more than one colour.
-drawn() { [ "$(convert "$1" -format %k info:)" -gt 1 ]; }
 # The picture, unscaled, from the point x,y of the screenshot, over w x h pixels.
 shows_picture() {
   local shot=$1 picture=$2 x=$3 y=$4 w=$5 h=$6
@@ -108,10 +59,6 @@ click() {
   xdotool windowactivate --sync "$main"
   xdotool mousemove --window "$main" "$1" "$2" click 1
 }
-
-openbox >>"$log" 2>&1 &
-pids+=($!)
-wait_for bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
 
 "$program" >>"$log" 2>&1 &
 app=$!

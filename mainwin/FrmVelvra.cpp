@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
+#include <limits>
 #include <string_view>
 #include <variant>
 
@@ -61,6 +62,9 @@ QLineEdit* PlaceTextBox(QWidget* parent, const char* name, double left, double t
                         double height) {
     auto* box = Place<QLineEdit>(parent, name, left, top, width, height);
     box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // No limit of their own: Qt's default of 32767 characters would cut a pasted text
+    // and so change what the finder reads.
+    box->setMaxLength(std::numeric_limits<int>::max());
     return box;
 }
 

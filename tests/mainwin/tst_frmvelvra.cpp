@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QFontInfo>
-#include <QImage>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -449,6 +449,10 @@ void TestFrmVelvra::success_data() {
         << "100000"
         << "380700"
         << "30000" << QStringList{" 5030000", " 5380700", "-", "", "", "str. ", ""};
+    // Past Qt's default limit of 32767 characters a box would keep only the blanks.
+    QTest::newRow("coordinate after 40000 blanks")
+        << QString() << QString() << QString(40000, QLatin1Char(' ')) + "460000"
+        << "100000" << ljubljana;
     QTest::newRow("full result after an unsupported cell") << "380700"
                                                            << "30000"
                                                            << "460000"

@@ -12,6 +12,11 @@ cmake -S "$top" -B "$top/build/gcc" -G Ninja -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BU
 cmake --build "$top/build/gcc" -j "$jobs"
 ctest --test-dir "$top/build/gcc" --output-on-failure -j "$jobs" | tee "$top/build/gcc-ctest.log"
 
+# A short run of the finder's benchmark: it also fails when a call allocates more than
+# its result texts need. Figures come from a Release build (README), not from here.
+echo "== benchmark smoke run"
+"$top/build/gcc/bench/bench_findsheets" --benchmark_min_time=0.01
+
 echo "== clang, AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$top" -B "$top/build/asan" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
   -DVELVRA_WERROR=ON -DVELVRA_SANITIZE=ON -DVELVRA_FUZZ=ON -DVELVRA_BENCH=OFF >/dev/null

@@ -230,7 +230,10 @@ public:
         ConsoleReporter::ReportRuns(runs);
         // With repetitions, the median stands for the benchmark.
         for (const Run& run : runs) {
-            if (run.error_occurred) continue;
+            if (run.error_occurred) {
+                failed_ = true;
+                continue;
+            }
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             times_[run.run_name.function_name] = run.GetAdjustedRealTime();
         }
@@ -242,8 +245,13 @@ public:
             std::printf("InverseGaussKruger / proj_trans time per point: %.2f\n", ours->second / proj->second);
     }
 
+    // A benchmark that stopped on an error (too many allocations, disagreeing with
+    // PROJ) fails the whole run, so that scripts and CI notice.
+    bool failed() const { return failed_; }
+
 private:
     std::map<std::string, double> times_;
+    bool failed_ = false;
 };
 
 }  // namespace
@@ -254,5 +262,5 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }

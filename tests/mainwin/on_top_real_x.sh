@@ -12,12 +12,7 @@ source "$(dirname "$0")/../real_x/session.sh"
 
 "$program" >>"$log" 2>&1 &
 pids+=($!)
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Velvra iz koordinat$' 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+window=$(await_window "Velvra iz koordinat")
 [ -n "$window" ] || fail "no window titled \"Velvra iz koordinat\" appeared"
 
 state() { xprop -id "$window" _NET_WM_STATE; }
@@ -92,12 +87,7 @@ main_above_map() {
 na_vrhu
 wait_for has_above || fail "\"Na vrhu\" did not set _NET_WM_STATE_ABOVE the second time"
 xdotool mousemove --window "$window" 300 140 click 1
-map=""
-for _ in $(seq 100); do
-  map=$(xdotool search --onlyvisible --name '^Razporeditev listov TTN5$' 2>/dev/null | head -n 1 || true)
-  [ -n "$map" ] && break
-  sleep 0.1
-done
+map=$(await_window "Razporeditev listov TTN5")
 [ -n "$map" ] || fail "\"Karte TTN5\" opened no window"
 sleep 0.3
 main_above_map || fail "on top, yet below the map window: $(xprop -root _NET_CLIENT_LIST_STACKING)"

@@ -63,12 +63,7 @@ click() {
 "$program" >>"$log" 2>&1 &
 app=$!
 pids+=($app)
-main=""
-for _ in $(seq 100); do
-  main=$(find_window 'Velvra iz koordinat' | head -n 1)
-  [ -n "$main" ] && break
-  sleep 0.1
-done
+main=$(await_window "Velvra iz koordinat")
 [ -n "$main" ] || fail "no main window appeared"
 wait_for bash -c "xwininfo -id $main | grep -q IsViewable" || fail "main window not viewable"
 sleep 0.3

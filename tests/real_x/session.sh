@@ -61,3 +61,14 @@ client_geometry() {
 grab() { import -window root -crop "$3x$4+$1+$2" +repage "$5"; }
 # Some drawing: more than one colour.
 drawn() { [ "$(convert "$1" -format %k info:)" -gt 1 ]; }
+# The visible window with exactly this caption (decimal id), waiting up to ten seconds
+# for it to appear; empty when none did.
+await_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && break
+    sleep 0.1
+  done
+  echo "$id"
+}

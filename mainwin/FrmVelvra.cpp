@@ -15,7 +15,7 @@
 #include <variant>
 
 #include "finder/FindSheets.h"
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 #include "maps/FrmHelp.h"
 #include "maps/FrmKartaTK.h"
 #include "maps/FrmKartaTTN.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "mainwin/FrmVelvra.h"
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace {
 constexpr float kClientWidth = 6990;

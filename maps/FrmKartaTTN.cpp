@@ -5,7 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 #include "maps/Int16.h"
 #include "maps/PictureBox.h"
 

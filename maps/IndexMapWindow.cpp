@@ -2,7 +2,7 @@
 
 #include <QIcon>
 
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 #include "maps/PictureBox.h"
 
 namespace maps {

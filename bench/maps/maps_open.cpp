@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "mainwin/FrmVelvra.h"
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace {
 

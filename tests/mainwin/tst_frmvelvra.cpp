@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "mainwin/FrmVelvra.h"
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace {
 

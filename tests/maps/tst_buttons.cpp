@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "mainwin/FrmVelvra.h"
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 #include "maps/FrmHelp.h"
 #include "maps/FrmKartaTK.h"
 #include "maps/FrmKartaTTN.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 #include "maps/FrmHelp.h"
 
 class TestFrmHelp : public QObject {

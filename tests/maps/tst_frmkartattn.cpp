@@ -12,7 +12,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 #include "maps/FrmKartaTTN.h"
 #include "maps/Int16.h"
 #include "maps/PictureBox.h"

@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 #include "maps/FrmKartaTK.h"
 #include "maps/FrmKartaTTN10.h"
 #include "maps/FrmKartaTTN5.h"

@@ -9,7 +9,7 @@
 #include <QStyle>
 #include <QtTest>
 
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 #include "maps/FrmHelp.h"
 #include "maps/FrmKartaTK.h"
 #include "maps/FrmKartaTTN.h"

@@ -1,4 +1,4 @@
-#include "mainwin/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,5 +16,9 @@ double ReadCoordinate(std::string_view text);
 // One blank where a minus would stand, then the value to 15 significant digits with
 // "." as the point and no trailing zeros: " 5089766.78".
 std::string FormatCoordinate(double value);
+
+// The longest text FormatCoordinate gives for an accepted coordinate: the blank, seven
+// digits, the point and eight decimals, " 5460000.12345679".
+inline constexpr std::size_t kLongestCoordinateText = 17;
 
 }  // namespace finder

@@ -1,12 +1,16 @@
 #include "finder/FindSheets.h"
 
 #include <charconv>
+#include <string_view>
 
 #include "finder/CoordinateText.h"
 #include "finder/Grid.h"
 #include "finder/Projection.h"
 #include "finder/Tk25Lookup.h"
+#include "finder/Tk25Table.h"
 #include "finder/Ttn5Lookup.h"
+#include "finder/Ttn5Table.h"
+#include "finder/Utf8.h"
 
 namespace {
 
@@ -78,4 +82,24 @@ std::variant<SheetResult, CoordinateRejection> FindSheets(std::string_view yText
     // No TK25 sheet, so no TTN5 lookup: the designation is slot 0's empty text and "-".
     return SheetResult{finder::FormatCoordinate(x), finder::FormatCoordinate(y), std::string("-"), {}, {},
                        AtlasPage(std::string_view{}), {}};
+}
+
+SheetResult LongestResultTexts() {
+    auto keepLonger = [](std::string& longest, std::string_view candidate) {
+        if (finder::CharacterCount(candidate) > finder::CharacterCount(longest)) longest = candidate;
+    };
+    SheetResult r;
+    r.xText = r.yText = finder::FormatCoordinate(5460000.12345679);
+    // Sheet numbers run to 50; the north edge's "*-" is shorter than any label.
+    for (std::string_view label : finder::kTtn5Table)
+        if (label != "*") keepLonger(r.ttn5, std::string(label) + "-50");
+    for (std::size_t slot = 0; slot < finder::kTk25Slots; ++slot) {
+        const auto sheet = finder::Tk25SheetAt(static_cast<long long>(slot));
+        if (!sheet) continue;
+        keepLonger(r.tk25Name, sheet->name);
+        keepLonger(r.tk25Code, sheet->code);
+        keepLonger(r.atlasPage, AtlasPage(sheet->atlasPage));
+        keepLonger(r.atlasName, sheet->atlasName);
+    }
+    return r;
 }

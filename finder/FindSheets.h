@@ -20,3 +20,7 @@ struct CoordinateRejection {
 
 // Texts exactly as typed into the Y and X boxes, without the zone digit 5.
 std::variant<SheetResult, CoordinateRejection> FindSheets(std::string_view yText, std::string_view xText);
+
+// For each of the seven texts the longest, in characters, that FindSheets can give, so
+// that a window can size its labels once for every answer.
+SheetResult LongestResultTexts();

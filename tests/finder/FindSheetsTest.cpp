@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <random>
 #include <string>
 #include <variant>
+
+#include "finder/CoordinateText.h"
+#include "tests/finder/TextCheck.h"
 
 namespace {
 
@@ -240,5 +246,50 @@ INSTANTIATE_TEST_SUITE_P(
                     DesignationCase{"UnsupportedBlockE19", "460000", "35000", "*-"},
                     DesignationCase{"UnsupportedBlockA27", "386000", "150000", "*-"}),
     [](const testing::TestParamInfo<DesignationCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------- longest texts
+
+std::string Typed(double metres) {
+    char text[32];
+    const char* end = std::to_chars(text, text + sizeof text, metres, std::chars_format::fixed, 8).ptr;
+    return std::string(text, static_cast<std::size_t>(end - text));
+}
+
+// The window sizes its labels once from these, so each must be the longest its text
+// ever is: every sheet and block is swept (a sheet is 2250 m by 3000 m, a TK25 cell larger), with
+// eight decimals typed so that the coordinates come out at their longest too.
+TEST(LongestResultTexts, AreTheLongestEveryAnswerCanGive) {
+    const Texts longest = TextsOf(LongestResultTexts());
+    std::array<long long, 7> seen{};
+    for (double y = 380700; y < 567500; y += 500) {
+        for (double x = 30000; x < 175000; x += 500) {
+            const auto answer = FindSheets(Typed(y + 0.12345678), Typed(x + 0.87654321));
+            const SheetResult* r = Accepted(answer);
+            ASSERT_NE(r, nullptr) << y << " " << x;
+            const Texts texts = TextsOf(*r);
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                seen[i] = std::max(seen[i], Utf8Length(texts[i]));
+                ASSERT_LE(Utf8Length(texts[i]), Utf8Length(longest[i])) << texts[i] << " at " << y << " " << x;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < longest.size(); ++i) EXPECT_EQ(seen[i], Utf8Length(longest[i])) << longest[i];
+    EXPECT_EQ(longest[0], " 5460000.12345679");
+    EXPECT_EQ(longest[1], longest[0]);
+}
+
+// The constant beside the formatter holds for any accepted value, however many binary
+// digits its fraction has.
+TEST(LongestResultTexts, CoordinateConstantBoundsTheFormatter) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> accepted(5030000, 5567500);
+    std::size_t longest = 0;
+    for (int i = 0; i < 200000; ++i)
+        longest = std::max(longest, finder::FormatCoordinate(accepted(random)).size());
+    for (double edge : {5030000.0, 5567500.0, 5380700.000000001, 5174999.999999999})
+        longest = std::max(longest, finder::FormatCoordinate(edge).size());
+    EXPECT_EQ(longest, finder::kLongestCoordinateText);
+    EXPECT_EQ(LongestResultTexts().xText.size(), finder::kLongestCoordinateText);
+}
 
 }  // namespace

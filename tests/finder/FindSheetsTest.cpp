@@ -208,7 +208,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "4.6e5abc",
                    "1e5 m",
                    {" 5100000", " 5460000", "LJUBLJANA-SEVER E24-43", Followed("ŠENTVID", 14), "012-4-4",
-                    "str. 121", Followed("LJUBLJANA ZAHOD", 7)}}),
+                    "str. 121", Followed("LJUBLJANA ZAHOD", 7)}},
+        // 9.7e-9" south of the parallel 164250": only the grid's eleven-decimal pi keeps
+        // it in the southern cell; the full double pi moves it to TRST.
+        ResultCase{"NanoArcsecondSouthOfATk25Parallel",
+                   "404262.396",
+                   "54120.674594949",
+                   {" 5054120.67459495", " 5404262.396", "KOPER B20-8", Followed("DEKANI", 15), "028-4-3",
+                    "str. 189", Followed("DEKANI", 16)}},
+        // 9.0e-7" south of the parallel 163800" with millimetre coordinates: an epsilon
+        // added before the floor would show the cell to the north (GRIBLJE).
+        ResultCase{"MicroArcsecondSouthOfATk25Parallel",
+                   "525434.752",
+                   "39548.958",
+                   {" 5039548.958", " 5525434.752", "KARLOVAC H19-2", Followed("VUKOVA GORICA", 8), "049-2-1",
+                    "str. 217", Followed("VINICA", 16)}},
+        // Well inside their cells: what a user reads of one TK25 record and one block label.
+        ResultCase{"Tk25RecordDekani",
+                   "410051",
+                   "45459",
+                   {" 5045459", " 5410051", "KOZINA C20-31", Followed("DEKANI", 15), "028-4-3", "str. 189",
+                    Followed("DEKANI", 16)}},
+        ResultCase{"Ttn5LabelPivka",
+                   "454076",
+                   "63347",
+                   {" 5063347", " 5454076", "PIVKA D21-30", Followed("LOŽ", 18), "029-4-2", "str. 178",
+                    Followed("LOŽ", 19)}}),
     [](const testing::TestParamInfo<ResultCase>& info) { return std::string(info.param.name); });
 
 // The remaining corners of the accepted range all lie in unsupported TK25 cells.

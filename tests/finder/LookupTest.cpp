@@ -29,7 +29,9 @@ TEST_P(Tk25SlotTest, FloorPutsEdgesNorthAndEast) {
     EXPECT_EQ(finder::Tk25Slot(c.latitudeSeconds, c.longitudeSeconds), c.slot);
 }
 
-// Edges of row 5 (latitude 163350 + 5 * 450) and column 8 (longitude 48150 + 8 * 450).
+// Edges of row 5 (latitude 163350 + 5 * 450) and column 8 (longitude 48150 + 8 * 450),
+// then the latitudes of two typed points that lie a hair south of a parallel: the
+// floor of the plain offset must keep them in the southern cell.
 INSTANTIATE_TEST_SUITE_P(
     EdgesAndCorners, Tk25SlotTest,
     testing::Values(Tk25SlotCase{"CornerGoesNorthEast", 165600, 51750, 8 + 23 * 5},
@@ -41,7 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Tk25SlotCase{"NorthOfTheGridIsBeyondTheTable", 168300, 48150, 253},
                     // floor, not truncation towards zero
                     Tk25SlotCase{"SouthOfTheGridIsBelowTheTable", 163349.9, 48200, -23},
-                    Tk25SlotCase{"UsageExample", 165423.587130, 51977.110736, 100}),
+                    Tk25SlotCase{"UsageExample", 165423.587130, 51977.110736, 100},
+                    // typed Y 404262.396, X 54120.674594949: 9.7e-9" south of row 2
+                    Tk25SlotCase{"NanoArcsecondSouthOfRow2", 164249.99999999028, 49579.503328080486, 26},
+                    // typed Y 525434.752, X 39548.958: 9.0e-7" south of row 1
+                    Tk25SlotCase{"MicroArcsecondSouthOfRow1", 163799.99999910386, 55171.796732855764, 15}),
     [](const testing::TestParamInfo<Tk25SlotCase>& info) { return std::string(info.param.name); });
 
 TEST(Tk25Lookup, NoSheetOffTheTableOrInAnUnsupportedCell) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -218,6 +219,23 @@ TEST(Ttn5Table, LabelsNameTheirOwnBlock) {
         EXPECT_EQ(text.substr(blank + 1), slot == 100 ? "I29" : own);
     }
     EXPECT_EQ(finder::kTtn5Table[100], "RADGONA I29");
+}
+
+// ---------------------------------------------------------------- both tables
+
+// The tests above check the shape and the rules of the tables, which a misspelt name
+// passes. This one holds the text of every slot: FNV-1a (64 bits) over the UTF-8
+// bytes of each slot, every slot closed by a line feed, all TK25 slots then all TTN5
+// slots. The constant changes only with a deliberate change of a table's content.
+TEST(Tables, EverySlotHoldsItsTranscribedText) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    const auto add = [&hash](std::string_view slot) {
+        for (const char c : slot) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+        hash = (hash ^ '\n') * 0x100000001b3;
+    };
+    for (const std::string_view slot : finder::kTk25Table) add(slot);
+    for (const std::string_view slot : finder::kTtn5Table) add(slot);
+    EXPECT_EQ(hash, 0x953e4b8d13a0f555u);
 }
 
 }  // namespace

@@ -11,16 +11,18 @@
 #include <QRadioButton>
 #include <QWindow>
 #include <limits>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "finder/FindSheets.h"
-#include "toolkit/Toolkit.h"
 #include "maps/FrmHelp.h"
 #include "maps/FrmKartaTK.h"
 #include "maps/FrmKartaTTN.h"
 #include "maps/FrmKartaTTN10.h"
 #include "maps/FrmKartaTTN5.h"
+#include "toolkit/Toolkit.h"
 
 namespace {
 
@@ -47,12 +49,13 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& caption, do
 }
 
 // A window button never becomes the default or cancel button: Enter and Escape in the
-// text boxes must not press anything.
+// text boxes must not press anything. Enter on the focused button presses it.
 QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& caption, double left, double top,
                          double width, double height, const QFont& font) {
     auto* button = Place<QPushButton>(parent, name, left, top, width, height);
     button->setAutoDefault(false);
     button->setDefault(false);
+    toolkit::PressOnEnter(button);
     button->setFont(font);
     button->setText(caption);
     return button;
@@ -133,11 +136,13 @@ FrmVelvra::FrmVelvra() {
     lblY1 = PlaceLabel(this, "lblY1", QStringLiteral("Y"), 120, 600, 255, 255, bold);
     lblX = PlaceLabel(this, "lblX", QStringLiteral("(smer V-Z):"), 360, 600, 855, 255, normal);
     txtYkm = PlaceTextBox(this, "txtYkm", 1320, 600, 855, 285);
+    txtYkm->setAccessibleName(QStringLiteral("Y (smer V-Z)"));
     cmdOK = PlaceButton(this, "cmdOK", QStringLiteral("OK"), 2760, 840, 1095, 375, bold);
     cmdKartaTTN = PlaceButton(this, "cmdKartaTTN", QStringLiteral("Karte TTN"), 4440, 840, 1215, 375, normal);
     lblX1 = PlaceLabel(this, "lblX1", QStringLiteral("X"), 120, 960, 255, 255, bold);
     lblY = PlaceLabel(this, "lblY", QStringLiteral("(smer S-J):"), 360, 960, 855, 255, normal);
     txtXkm = PlaceTextBox(this, "txtXkm", 1320, 960, 855, 285);
+    txtXkm->setAccessibleName(QStringLiteral("X (smer S-J)"));
 
     // A one-pixel line across the whole width; its part past the client area is not seen.
     Line1 = Place<QFrame>(this, "Line1", 0, 1680, 7800, toolkit::kTwipsPerPixel);
@@ -179,6 +184,15 @@ FrmVelvra::FrmVelvra() {
     connect(optNavadno, &QRadioButton::clicked, this, &FrmVelvra::optNavadno_Click);
 
     setFixedSize(toolkit::pxSize(7770, 3825));
+    // Sized once for every answer: each result label is as wide as the longest text the
+    // finder can write into it needs.
+    const SheetResult longest = LongestResultTexts();
+    const std::pair<QLabel*, const std::string*> results[] = {
+        {lblXXst, &longest.xText},          {lblYYst, &longest.yText},
+        {lblTTNout, &longest.ttn5},         {lblTK25out, &longest.tk25Name},
+        {lblTK25Sifra, &longest.tk25Code},  {lblAtlasout, &longest.atlasPage},
+        {lblAtlasNaziv, &longest.atlasName}};
+    for (const auto& [label, text] : results) toolkit::WidenToFit(label, Text(*text));
     toolkit::centreOnScreen(this, toolkit::pxSize(7770, 3825));
     txtYkm->setFocus();
 }

@@ -2,7 +2,6 @@
 
 #include <QIcon>
 #include <QLabel>
-#include <algorithm>
 
 #include "toolkit/Toolkit.h"
 
@@ -49,11 +48,7 @@ QLabel* FrmHelp::addLine(const char* name, const QString& text, float left, floa
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(false);
-    QRect at = toolkit::pxRect(left, top, width, kLineHeight);
-    // The designed widths were measured in another face: where the text at hand is
-    // wider, the line grows to the right as far as the window allows rather than clip.
-    const int needed = label->fontMetrics().horizontalAdvance(text);
-    at.setWidth(std::min(std::max(at.width(), needed), this->width() - at.left()));
-    label->setGeometry(at);
+    label->setGeometry(toolkit::pxRect(left, top, width, kLineHeight));
+    toolkit::WidenToFit(label, text);
     return label;
 }

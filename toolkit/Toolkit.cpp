@@ -1,9 +1,13 @@
 #include "toolkit/Toolkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace toolkit {
@@ -53,6 +57,47 @@ Qt::WindowFlags fixedWindowFlags() {
 }
 
 Qt::WindowFlags sizableWindowFlags() { return fixedWindowFlags() | Qt::WindowMaximizeButtonHint; }
+
+void WidenToFit(QLabel* label, const QString& text) {
+    QRect at = label->geometry();
+    const int margins = at.width() - label->contentsRect().width();
+    const int needed = label->fontMetrics().horizontalAdvance(text) + margins;
+    if (needed <= at.width()) return;
+    const QWidget* parent = label->parentWidget();
+    int limit = parent->width();
+    for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = other->geometry();
+        const bool sameRows = r.top() <= at.bottom() && r.bottom() >= at.top();
+        if (other != label && !other->isWindow() && sameRows && r.left() > at.left())
+            limit = std::min(limit, r.left());
+    }
+    at.setWidth(std::max(at.width(), std::min(needed, limit - at.left())));
+    label->setGeometry(at);
+}
+
+namespace {
+
+// Hands Enter and Return on to the button as Space, press and release alike.
+class EnterAsSpace : public QObject {
+  public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return QObject::eventFilter(watched, event);
+        QKeyEvent space(key->type(), Qt::Key_Space, key->modifiers(), QStringLiteral(" "),
+                        key->isAutoRepeat());
+        QCoreApplication::sendEvent(watched, &space);
+        return true;
+    }
+};
+
+}  // namespace
+
+void PressOnEnter(QAbstractButton* button) { button->installEventFilter(new EnterAsSpace(button)); }
 
 void centreOnScreen(QWidget* window, QSize clientSize) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

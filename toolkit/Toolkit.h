@@ -8,7 +8,11 @@
 #include <QPointer>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QWidget>
+
+class QAbstractButton;
+class QLabel;
 
 namespace toolkit {
 
@@ -31,6 +35,16 @@ QFont fixedFont();    // "Courier New" 9.75 pt
 // a maximise box but no minimise box.
 Qt::WindowFlags fixedWindowFlags();
 Qt::WindowFlags sizableWindowFlags();
+
+// A one-line label grows to the right when `text` needs more room than its design
+// gives (the designs were measured in another face), never past its parent's right
+// edge nor into a sibling that stands to its right on the same rows.
+void WidenToFit(QLabel* label, const QString& text);
+
+// Enter and Return press a command button that has the focus, exactly as Space does.
+// The button does not become a default button, so Enter in a text box still presses
+// nothing.
+void PressOnEnter(QAbstractButton* button);
 
 // Gives the window the client size and puts it in the middle of its screen's
 // available area. For use before the first show.

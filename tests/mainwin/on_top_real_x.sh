@@ -49,6 +49,24 @@ has_above && fail "above from the start: $(state)"
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "no 32 x 32 window icon"
 shot ordinary
 
+# Enter on the focused "OK" answers, and the coordinate labels show eight decimals
+# whole: the strip past their designed width (lblYYst and lblXXst from 104 px, 105 wide;
+# the text is 17 characters) holds the last digits.
+ink() {  # colours in a strip of the client area: x y width height
+  local x y w h
+  read -r x y w h < <(client_geometry "$window")
+  import -window root -crop "$3x$4+$((x + $1))+$((y + $2))" +repage "$out/strip.png"
+  convert "$out/strip.png" -format %k info:
+}
+[ "$(ink 209 128 28 34)" -eq 1 ] || fail "the coordinate labels show something before any answer"
+xdotool windowactivate --sync "$window" type --delay 20 "460000.12345679"
+xdotool key --clearmodifiers Tab
+xdotool type --delay 20 "100000.98765432"
+xdotool key --clearmodifiers Tab Return
+for _ in $(seq 30); do [ "$(ink 209 128 28 34)" -gt 1 ] && break; sleep 0.1; done
+[ "$(ink 209 128 28 34)" -gt 1 ] || fail "Enter on \"OK\" showed no whole coordinate: $out/answer.png"
+shot answer
+
 na_vrhu
 wait_for has_above || fail "\"Na vrhu\" did not set _NET_WM_STATE_ABOVE: $(state)"
 sleep 0.2

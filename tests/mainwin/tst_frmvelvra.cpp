@@ -1,6 +1,7 @@
 // The main window on the offscreen platform: its design, focus order, keys, the "OK"
 // road (answers and rejections) and the stay-on-top option pair.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -11,12 +12,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
 
+#include "finder/FindSheets.h"
 #include "mainwin/FrmVelvra.h"
 #include "toolkit/Toolkit.h"
 
@@ -61,6 +67,10 @@ class TestFrmVelvra : public QObject {
     void tabOrder();
     void tabStopStaysOnSelectedOption();
     void enterAndEscapeDoNothing();
+    void enterPressesFocusedButton();
+    void answersWhole();
+    void captionsWhole();
+    void accessibleNames();
     void rejection_data();
     void rejection();
     void success_data();
@@ -214,7 +224,16 @@ void TestFrmVelvra::design() {
 
     QVERIFY(twips.x() % 15 == 0 && twips.y() % 15 == 0 && twips.width() % 15 == 0 &&
             twips.height() % 15 == 0);
-    QCOMPARE(c->geometry(), QRect(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15));
+    const QRect designed(twips.x() / 15, twips.y() / 15, twips.width() / 15, twips.height() / 15);
+    if (std::find(std::begin(kResultLabels), std::end(kResultLabels), c->objectName()) !=
+        std::end(kResultLabels)) {
+        // Result labels may grow to the right for their longest text; nothing else moves.
+        QCOMPARE(c->pos(), designed.topLeft());
+        QCOMPARE(c->height(), designed.height());
+        QVERIFY(c->width() >= designed.width());
+    } else {
+        QCOMPARE(c->geometry(), designed);
+    }
 
     if (auto* label = qobject_cast<QLabel*>(c)) {
         QCOMPARE(label->text(), caption);
@@ -369,6 +388,161 @@ void TestFrmVelvra::enterAndEscapeDoNothing() {
     }
 }
 
+// Enter on a focused button presses it, as Space does, and only that button; no button
+// becomes the default, so Enter in a text box still presses nothing afterwards.
+void TestFrmVelvra::enterPressesFocusedButton() {
+    showAndActivate();
+    const QList<QPushButton*> buttons = w->findChildren<QPushButton*>();
+    QCOMPARE(buttons.size(), 6);
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (QPushButton* b : buttons) spies.push_back(std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+    auto clicks = [&] {
+        QList<int> counts;
+        for (const auto& spy : spies) counts << static_cast<int>(spy->count());
+        return counts;
+    };
+
+    QList<int> expected(buttons.size(), 0);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.get()));
+            // "OK" with a valid pair, so that no message box waits for an answer.
+            txtYkm()->setText(QStringLiteral("460000"));
+            txtXkm()->setText(QStringLiteral("100000"));
+            buttons[i]->setFocus();
+            QTest::keyClick(buttons[i], key);
+            QApplication::processEvents();
+            ++expected[i];
+            QVERIFY2(clicks() == expected, qPrintable(buttons[i]->objectName()));
+            QVERIFY(!buttons[i]->isDown());
+        }
+    }
+    for (QPushButton* b : buttons)
+        QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    for (QLineEdit* box : {txtYkm(), txtXkm()}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Escape);
+    }
+    QCOMPARE(clicks(), expected);
+
+    // Enter on "OK" answers as a click does.
+    txtYkm()->setText(QStringLiteral("460000"));
+    txtXkm()->setText(QStringLiteral("100000"));
+    control<QPushButton>("cmdOK")->setFocus();
+    QTest::keyClick(control<QPushButton>("cmdOK"), Qt::Key_Return);
+    QCOMPARE(resultTexts().first(), QStringLiteral(" 5100000"));
+    QCOMPARE(QApplication::focusWidget(), txtYkm());
+
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != w.get()) top->close();
+}
+
+// Each result label holds the longest text the finder can write into it, whole, and
+// stands clear of every other control.
+void TestFrmVelvra::answersWhole() {
+    const SheetResult longest = LongestResultTexts();
+    const std::string* texts[] = {&longest.xText,    &longest.yText,     &longest.ttn5,     &longest.tk25Name,
+                                  &longest.tk25Code, &longest.atlasPage, &longest.atlasName};
+    for (std::size_t i = 0; i < std::size(kResultLabels); ++i) {
+        const QLabel* label = control<QLabel>(kResultLabels[i]);
+        const QString text = QString::fromStdString(*texts[i]);
+        QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+                 qPrintable(label->objectName() + ": " + text));
+        for (const QWidget* other : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other == label) continue;
+            QVERIFY2(!label->geometry().intersects(other->geometry()),
+                     qPrintable(label->objectName() + " overlaps " + other->objectName()));
+        }
+        QVERIFY(label->geometry().right() < w->width());
+    }
+    // The coordinates have room up to "Karte TTN5" and need more than their design.
+    QCOMPARE(longest.yText, std::string(" 5460000.12345679"));
+    for (const char* name : {"lblYYst", "lblXXst"}) {
+        QVERIFY(control<QLabel>(name)->width() > 1575 / 15);
+        QVERIFY(control<QLabel>(name)->geometry().right() < 3960 / 15);
+    }
+}
+
+// Every caption fits its control in the fonts at hand: a face or size that clips one
+// fails here.
+void TestFrmVelvra::captionsWhole() {
+    int checked = 0;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        const QFontMetrics fm(c->font());
+        const QString name = c->objectName();
+        QStyle* style = c->style();
+        if (auto* label = qobject_cast<QLabel*>(c)) {
+            QVERIFY2(fm.horizontalAdvance(label->text()) <= label->contentsRect().width(), qPrintable(name));
+            QVERIFY2(fm.height() <= label->contentsRect().height(), qPrintable(name));
+        } else if (auto* button = qobject_cast<QPushButton*>(c)) {
+            // The text with the style's own margin, inside the frame.
+            QStyleOptionButton opt;
+            opt.initFrom(button);
+            opt.text = button->text();
+            const QRect contents = style->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+            const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, &opt, button);
+            QVERIFY2(fm.horizontalAdvance(button->text()) + margin <= contents.width(), qPrintable(name));
+            QVERIFY2(fm.height() <= contents.height(), qPrintable(name));
+        } else if (auto* option = qobject_cast<QRadioButton*>(c)) {
+            QStyleOptionButton opt;
+            opt.initFrom(option);
+            opt.text = option->text();
+            const QRect contents = style->subElementRect(QStyle::SE_RadioButtonContents, &opt, option);
+            QVERIFY2(fm.horizontalAdvance(option->text()) <= contents.width(), qPrintable(name));
+            QVERIFY2(contents.right() < option->width() && fm.height() <= option->height(), qPrintable(name));
+        } else if (auto* group = qobject_cast<QGroupBox*>(c)) {
+            QStyleOptionGroupBox opt;
+            opt.initFrom(group);
+            opt.text = group->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QRect title =
+                style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+            QVERIFY2(fm.horizontalAdvance(group->title()) <= title.width(), qPrintable(name));
+            QVERIFY2(title.left() >= 0 && title.right() < group->width(), qPrintable(name));
+        } else {
+            continue;
+        }
+        ++checked;
+    }
+    QCOMPARE(checked, 26);  // 17 labels, 6 buttons, 2 options and the frame
+}
+
+// A screen reader names the coordinate boxes after their captions and reads every other
+// control's own text; nothing drawn changes for it.
+void TestFrmVelvra::accessibleNames() {
+    showAndActivate();
+    auto nameOf = [](QWidget* c) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        return a ? a->text(QAccessible::Name) : QStringLiteral("(no interface)");
+    };
+    QCOMPARE(nameOf(txtYkm()), QStringLiteral("Y (smer V-Z)"));
+    QCOMPARE(nameOf(txtXkm()), QStringLiteral("X (smer S-J)"));
+    for (QLineEdit* box : {txtYkm(), txtXkm()}) {
+        QVERIFY(box->text().isEmpty());
+        QVERIFY(box->placeholderText().isEmpty());
+    }
+    const char* captioned[][2] = {{"cmdOK", "OK"},
+                                  {"cmdHelp", "Pomoč"},
+                                  {"cmdKartaTTN", "Karte TTN"},
+                                  {"cmdKartaTTN5", "Karte TTN5"},
+                                  {"cmdKarteTTN10", "Karte TTN10"},
+                                  {"cmdkartaTK", "Karte TK25"},
+                                  {"optNaVrhu", "Na vrhu"},
+                                  {"optNavadno", "Navadno"},
+                                  {"lblNapis", "GK koordinati (v metrih, brez oznake con):"},
+                                  {"lblX", "(smer V-Z):"},
+                                  {"lblTTN", "List TTN5:"}};
+    for (const auto& [name, text] : captioned)
+        QCOMPARE(nameOf(control<QWidget>(name)), QString::fromUtf8(text));
+    // A result label reads what it shows.
+    QVERIFY(!pressOk(QStringLiteral("460000"), QStringLiteral("100000")).shown);
+    QCOMPARE(nameOf(control<QWidget>("lblTTNout")), QStringLiteral("LJUBLJANA-SEVER E24-43"));
+}
+
 void TestFrmVelvra::rejection_data() {
     QTest::addColumn<bool>("afterSuccess");
     QTest::addColumn<QString>("y");
@@ -444,6 +618,12 @@ void TestFrmVelvra::success_data() {
                                    "LJUBLJANA ZAHOD" + QString(7, QLatin1Char(' '))};
     QTest::newRow("full result") << QString() << QString() << "460000"
                                  << "100000" << ljubljana;
+    // Eight decimals: the longest coordinate texts, shown whole.
+    QStringList decimals = ljubljana;
+    decimals[0] = " 5100000.98765432";
+    decimals[1] = " 5460000.12345679";
+    QTest::newRow("coordinates with eight decimals") << QString() << QString() << "460000.12345679"
+                                                     << "100000.98765432" << decimals;
     QTest::newRow("unsupported cell after a full result")
         << "460000"
         << "100000"

@@ -14,6 +14,7 @@ namespace {
 constexpr float kClientWidth = 14025;
 constexpr float kClientHeight = 10065;
 constexpr float kBarThickness = 255;
+constexpr float kLargestOverhang = 32768;  // viewport less map: the most a range maximum can go below 0
 
 // QScrollBar reverses Left and Right on a horizontal bar (and Home/End, Page Up/Down)
 // so that the wheel feels right. Here every key moves the thumb the way the bar's own
@@ -73,6 +74,11 @@ FrmKartaTTN::FrmKartaTTN()
 
     toolkit::centreOnScreen(this, toolkit::pxSize(kClientWidth, kClientHeight));
     Form_Load();
+    // A viewport more than 32768 twips larger than the map would take a bar's range
+    // maximum below 16 bits (about 3896 x 3423 px), and its backing store grows to
+    // gigabytes on the way; no real screen is that large, so maximising still fills one.
+    setMaximumSize(toolkit::pxAtMost(layout_.picture2.width + kLargestOverhang + layout_.vScroll1.width),
+                   toolkit::pxAtMost(layout_.picture2.height + kLargestOverhang + layout_.hScroll1.height));
     connect(HScroll1, &QScrollBar::valueChanged, this, &FrmKartaTTN::HScroll1_Change);
     connect(VScroll1, &QScrollBar::valueChanged, this, &FrmKartaTTN::VScroll1_Change);
 }

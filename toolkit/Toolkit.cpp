@@ -14,6 +14,8 @@ namespace toolkit {
 
 int px(double t) { return static_cast<int>(std::lround(t / kTwipsPerPixel)); }
 
+int pxAtMost(double t) { return static_cast<int>(std::floor(t / kTwipsPerPixel)); }
+
 double twips(int pixels) { return static_cast<double>(pixels) * kTwipsPerPixel; }
 
 QSize pxSize(double w, double h) { return {px(w), px(h)}; }

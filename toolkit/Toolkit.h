@@ -20,6 +20,7 @@ namespace toolkit {
 // one place that converts.
 inline constexpr int kTwipsPerPixel = 15;
 int px(double twips);
+int pxAtMost(double twips);  // the most whole pixels that do not exceed the twips
 double twips(int pixels);
 QSize pxSize(double widthTwips, double heightTwips);
 QRect pxRect(double leftTwips, double topTwips, double widthTwips, double heightTwips);

@@ -108,12 +108,25 @@ for entry in "${buttons[@]}"; do
     grep -q "minimum size: ${size/ / by }" <<<"$hints" && grep -q "maximum size: ${size/ / by }" <<<"$hints" ||
       fail "$name can be resized: $hints"
   else
-    grep -q "maximum size: ${size/ / by }" <<<"$hints" && fail "$name cannot be resized: $hints"
+    # Resizable up to where its scroll ranges still fit 16 bits.
+    grep -q "maximum size: 3896 by 3423" <<<"$hints" || fail "$name: not resizable up to 3896 x 3423: $hints"
   fi
   [ "$(topmost)" = "$(hex "$w")" ] || fail "$name did not open in front"
   shot "$w" "$name" "$picture"
   echo "$name: \"$caption\" at $x,$y, $cw x $ch, $kind, $icons"
 done
+
+# A request for more than that is held to it, and memory stays bounded on the way.
+ttn=${opened[frmKartaTTN]}
+xdotool windowsize "$ttn" 32767 32767
+wait_for bash -c "xwininfo -id $ttn | grep -q 'Width: 3896'" || fail "frmKartaTTN not held at 3896 px: $(client_geometry "$ttn")"
+read -r _ _ cw ch < <(client_geometry "$ttn")
+[ "$cw $ch" = "3896 3423" ] || fail "frmKartaTTN at $cw x $ch, not held at 3896 x 3423"
+rss=$(awk '/VmHWM/ {print $2}' "/proc/$app/status")
+[ "$rss" -lt 600000 ] || fail "peak memory $rss kB after the large resize"
+echo "frmKartaTTN held at $cw x $ch; peak memory $rss kB"
+xdotool windowsize "$ttn" 935 671
+wait_for bash -c "xwininfo -id $ttn | grep -q 'Width: 935'" || fail "frmKartaTTN did not shrink back"
 
 # A second press brings the open one to the front, where it was left; no second one.
 tk=${opened[frmKartaTK]}

@@ -65,6 +65,7 @@ private slots:
     void keysMoveTheWayTheyPoint_data();
     void keysMoveTheWayTheyPoint();
     void resizeKeepsMapAtThumbs();
+    void maximiseFillsTheScreen();
     void reopenAfterCloseStartsAfresh();
 
 private:
@@ -199,7 +200,10 @@ void TestFrmKartaTTN::resizeLayout_data() {
     QTest::newRow("viewport as high as the map hides VScroll1") << QSize(935, 1239) << 11655 << 0 << true << false;
     QTest::newRow("smaller window") << QSize(500, 300) << 18180 << 14085 << true << true;
     QTest::newRow("wider than the map, negative range") << QSize(3000, 2000) << -19320 << -11415 << false << false;
-    QTest::newRow("very large screen, held at 16 bits") << QSize(4000, 3500) << -32768 << -32768 << false << false;
+    // The largest client: 3896 * 15 - 255 = 58185 twips of viewport, 32760 more than the map.
+    QTest::newRow("the largest window") << QSize(3896, 3423) << -32760 << -32760 << false << false;
+    QTest::newRow("larger than 16-bit ranges allow, held") << QSize(4000, 3500) << -32760 << -32760 << false << false;
+    QTest::newRow("far larger, held") << QSize(32767, 32767) << -32760 << -32760 << false << false;
     QTest::newRow("client thinner than a bar, empty viewport") << QSize(10, 5) << 25425 << 18330 << true << true;
     QTest::newRow("no client area") << QSize(1, 1) << 25425 << 18330 << true << true;
 }
@@ -213,12 +217,14 @@ void TestFrmKartaTTN::resizeLayout() {
     auto w = shown();
     QVERIFY(w);
     w->setMinimumSize(0, 0);
+    QCOMPARE(w->maximumSize(), QSize(3896, 3423));
     w->resize(client);
-    QCOMPARE(w->size(), client);
+    const QSize held = client.boundedTo(QSize(3896, 3423));
+    QCOMPARE(w->size(), held);
 
     const FrmKartaTTN::Layout& l = w->layout();
-    const float p1w = std::max(0.0f, client.width() * 15.0f - 255);
-    const float p1h = std::max(0.0f, client.height() * 15.0f - 255);
+    const float p1w = std::max(0.0f, held.width() * 15.0f - 255);
+    const float p1h = std::max(0.0f, held.height() * 15.0f - 255);
     QCOMPARE(l.picture1.width, p1w);
     QCOMPARE(l.picture1.height, p1h);
     QCOMPARE(l.hScroll1.top, p1h);
@@ -353,6 +359,19 @@ void TestFrmKartaTTN::keysMoveTheWayTheyPoint() {
     QCOMPARE(b->value(), to);
     const float edge = b->orientation() == Qt::Horizontal ? w->layout().picture2.left : w->layout().picture2.top;
     QCOMPARE(edge, float(-to));
+}
+
+// The largest size holds only past any real screen: maximised, the window fills this one.
+void TestFrmKartaTTN::maximiseFillsTheScreen() {
+    auto w = shown();
+    QVERIFY(w);
+    w->showMaximized();
+    QTRY_VERIFY(w->isMaximized());
+    QTRY_COMPARE(w->frameGeometry(), w->screen()->availableGeometry());
+    const int width = w->width();
+    QVERIFY(width > 1700 && width < 3896);
+    QCOMPARE(w->layout().picture1.width, width * 15.0f - 255);
+    QCOMPARE(int(w->layout().hMax), 25425 - (width * 15 - 255));
 }
 
 void TestFrmKartaTTN::resizeKeepsMapAtThumbs() {

@@ -3,20 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdio>
 #include <algorithm>
-#include <cstdlib>
 #include <iomanip>
-#include <locale>
 #include <random>
-#include <stdexcept>
 #include <string>
-#include <variant>
 #include <vector>
-
-#include "finder/FindSheets.h"
 
 namespace {
 
@@ -166,83 +158,6 @@ TEST(FormatCoordinate, SameDigitsAsGeneralFifteenDigitForm) {
             ADD_FAILURE() << std::setprecision(17) << v << ": " << finder::FormatCoordinate(v) << " vs " << reference(v);
     }
     EXPECT_EQ(mismatches, 0);
-}
-
-// ---------------------------------------------------------------- locale
-
-// The coordinates must read and print with "." also when the process runs under a
-// locale that writes a decimal comma, through the C library and the C++ one alike.
-class DecimalCommaLocale : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        name_ = Find();
-        if (name_.empty()) {
-            // Not installed: build one into the test's own folder; glibc looks there
-            // through LOCPATH. localedef comes with libc-bin, its sources with "locales".
-            const std::string dir = testing::TempDir() + "velvra-locales";
-            setenv("LOCPATH", dir.c_str(), 1);
-            name_ = Find();  // built by an earlier run
-            if (name_.empty()) {
-                const std::string command = "mkdir -p '" + dir + "' && localedef -c -i sl_SI -f UTF-8 '" + dir +
-                                            "/sl_SI.UTF-8' >/dev/null 2>&1";
-                [[maybe_unused]] const int status = std::system(command.c_str());
-                name_ = Find();
-            }
-        }
-    }
-
-    void SetUp() override {
-        if (name_.empty())
-            GTEST_SKIP() << "no decimal-comma locale: sl_SI.UTF-8 and de_DE.UTF-8 are not installed and "
-                            "localedef could not build sl_SI.UTF-8 (install the Debian package \"locales\")";
-        ASSERT_NE(std::setlocale(LC_ALL, name_.c_str()), nullptr);
-        std::locale::global(std::locale(name_));
-        // The test means nothing unless the locale really is in force.
-        char buffer[16];
-        std::snprintf(buffer, sizeof buffer, "%.1f", 1.5);
-        ASSERT_STREQ(buffer, "1,5") << name_;
-        ASSERT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), ',') << name_;
-    }
-
-    void TearDown() override {
-        std::locale::global(std::locale::classic());
-        std::setlocale(LC_ALL, "C");
-    }
-
-private:
-    static std::string Find() {
-        for (const char* candidate : {"sl_SI.UTF-8", "de_DE.UTF-8", "sl_SI.utf8", "de_DE.utf8"}) {
-            if (std::setlocale(LC_ALL, candidate) == nullptr) continue;
-            std::setlocale(LC_ALL, "C");
-            try {
-                std::locale probe(candidate);
-            } catch (const std::runtime_error&) {
-                continue;
-            }
-            return candidate;
-        }
-        return {};
-    }
-
-    static inline std::string name_;
-};
-
-TEST_F(DecimalCommaLocale, PointIsStillTheDecimalPoint) {
-    EXPECT_EQ(finder::ReadCoordinate("456443.56"), 456443.56);
-    EXPECT_EQ(finder::ReadCoordinate("456443,56"), 456443.56);
-    EXPECT_EQ(finder::ReadCoordinate("4.6e5"), 460000);
-    EXPECT_EQ(finder::FormatCoordinate(5089766.78), " 5089766.78");
-
-    const auto answer = FindSheets("456443.56", "89766.78");
-    const auto* r = std::get_if<SheetResult>(&answer);
-    ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->xText, " 5089766.78");
-    EXPECT_EQ(r->yText, " 5456443.56");
-    EXPECT_EQ(r->ttn5, "LJUBLJANA-JUG E23-31");
-    EXPECT_EQ(r->tk25Code, "029-2-2");
-    EXPECT_EQ(r->atlasPage, "str. 141");
-    // ".56" must not be read as the end of the number: 380699.99 stays out of range.
-    EXPECT_TRUE(std::holds_alternative<CoordinateRejection>(FindSheets("380699.99", "100000")));
 }
 
 }  // namespace

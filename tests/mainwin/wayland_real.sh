@@ -45,14 +45,8 @@ fail() {
   exit 1
 }
 
-# Waits up to ten seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+wait_seconds=10
+source "$(dirname "$0")/../real_x/wait_for.sh"
 
 rm -f "$weston_log"
 env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" weston --no-config --backend=headless-backend.so --xwayland \

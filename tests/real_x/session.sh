@@ -35,14 +35,7 @@ fail() {
   exit 1
 }
 
-# Waits up to five seconds for a command to succeed.
-wait_for() {
-  for _ in $(seq 50); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait_for.sh"
 
 openbox >>"$log" 2>&1 &
 pids+=($!)

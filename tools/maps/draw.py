@@ -1,5 +1,7 @@
 """Drawing helpers on top of cairo: an anti-aliased canvas, text, and the conversion of
 the finished drawing into GIF palette indices."""
+import contextlib
+
 import cairo
 import numpy as np
 
@@ -63,11 +65,13 @@ class Canvas:
         self.cr.rectangle(x, y, w, h)
 
     # --- text ------------------------------------------------------------------------
-    def font(self, size, family=SANS, bold=False, italic=False):
+    def font(self, size, family=SANS, bold=False, italic=False, squeeze=1.0):
+        """squeeze < 1 narrows the letters and keeps their height: a condensed cut of the
+        face where a name must fit a cell at the height of its neighbours."""
         self.cr.select_font_face(family,
                                  cairo.FONT_SLANT_ITALIC if italic else cairo.FONT_SLANT_NORMAL,
                                  cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
-        self.cr.set_font_size(size)
+        self.cr.set_font_matrix(cairo.Matrix(xx=size * squeeze, yy=size))
 
     def text_width(self, text):
         return self.cr.text_extents(text).x_advance
@@ -103,6 +107,23 @@ class Canvas:
     def cap_height(self):
         return -self.cr.text_extents("H").y_bearing
 
+    @contextlib.contextmanager
+    def outside(self, rects):
+        """Clips what is drawn inside the block to the canvas less the rectangles
+        (x0, y0, x1, y1): a line knocked out under names."""
+        cr = self.cr
+        cr.save()
+        cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        # One clip per rectangle: clips intersect, so overlapping rectangles stay out too.
+        for x0, y0, x1, y1 in rects:
+            cr.rectangle(0, 0, self.width, self.height)
+            cr.rectangle(x0, y0, x1 - x0, y1 - y0)
+            cr.clip()
+        try:
+            yield
+        finally:
+            cr.restore()
+
     # --- output ----------------------------------------------------------------------
     def rgb(self):
         self.surface.flush()
@@ -113,6 +134,38 @@ class Canvas:
 
     def save_png(self, path):
         self.surface.write_to_png(path)
+
+
+class Text:
+    """One line of text placed on a canvas: its face, size and baseline start, and the
+    box of its ink, so that a name can be laid out first and drawn later."""
+
+    def __init__(self, c, x, y, text, size, family=SANS, bold=False, italic=False, squeeze=1.0):
+        self.x, self.y, self.text = x, y, text
+        self.face = (size, family, bold, italic, squeeze)
+        self.select(c)
+        xb, yb, w, h = c.ink(text)
+        self.ink = (x + xb, y + yb, x + xb + w, y + yb + h)
+        self.width = c.text_width(text)
+
+    @classmethod
+    def centred(cls, c, cx, cy, text, size, family=SANS, bold=False, italic=False, squeeze=1.0, cap=None):
+        """Centred on (cx, cy) by advance and by the height of the capitals."""
+        c.font(size, family, bold, italic, squeeze)
+        if cap is None:
+            cap = c.cap_height()
+        return cls(c, cx - c.text_width(text) / 2, cy + cap / 2, text, size, family, bold, italic, squeeze)
+
+    def select(self, c):
+        c.font(*self.face)
+
+    def padded(self, pad):
+        x0, y0, x1, y1 = self.ink
+        return x0 - pad, y0 - pad, x1 + pad, y1 + pad
+
+    def draw(self, c, colour=(0, 0, 0), halo=None, halo_width=3.0):
+        self.select(c)
+        c.text(self.x, self.y, self.text, colour, halo, halo_width)
 
 
 def write_grey_gif(path, rgb):

@@ -11,6 +11,7 @@ import finder_data
 import geo
 import index_data as data
 import layout
+import water
 from draw import CONDENSED, SANS, SERIF
 
 WIDTH, HEIGHT = 1691, 1218
@@ -20,6 +21,7 @@ COLUMNS, ROWS = 12, 12          # A-L, 19-30
 
 SEA = (0.80, 0.89, 0.96)
 WATER = (0.55, 0.74, 0.90)
+SHORE = (0.50, 0.68, 0.85)
 LAND_ABROAD = (0.925, 0.925, 0.925)
 LAND_HOME = (0.985, 0.985, 0.985)
 BAND = (0.80, 0.80, 0.80)
@@ -136,16 +138,20 @@ def base_map(c, extract, land):
     c.cr.clip()
     draw_lines(c, border, BAND, 9)
     c.cr.restore()
-    for r in extract["rivers"]:
-        lon, lat = np.array(r["line"]).T
-        y, x = geo.wgs84_to_grid(lon, lat)
-        c.polyline(zip(*px(y, x)))
-        c.stroke(WATER, 1.8 if r["level"] <= 2 else 1.2)
-    # Lake shores and the coast: a thin blue edge on the water.
+    for points, level in water.rivers(extract, px):
+        c.polyline(points)
+        c.stroke(WATER, 1.8 if level <= 2 else 1.2)
+    # Lakes over the rivers that flow through them; lake shores and the coast with a
+    # thin blue edge on the water.
+    for ring in water.lakes(extract, px):
+        c.polyline(ring, closed=True)
+        c.fill(WATER)
+        c.polyline(ring, closed=True)
+        c.stroke(SHORE, 0.7)
     for country, shapes in land.items():
         for s in shapes:
             draw_rings(c, s)
-            c.stroke((0.50, 0.68, 0.85), 0.7)
+            c.stroke(SHORE, 0.7)
     draw_lines(c, border, BORDER, 1.3)
     for road in facts.MAIN_ROADS:
         pts = smooth([waypoint(extract, w) for w in road])

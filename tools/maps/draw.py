@@ -12,6 +12,14 @@ SANS = "DejaVu Sans"
 SERIF = "DejaVu Serif"
 
 
+def select_font(cr, size, family=SANS, bold=False, italic=False, squeeze=1.0):
+    """squeeze < 1 narrows the letters and keeps their height: a condensed cut of the
+    face where a name must fit a cell at the height of its neighbours."""
+    cr.select_font_face(family, cairo.FONT_SLANT_ITALIC if italic else cairo.FONT_SLANT_NORMAL,
+                        cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    cr.set_font_matrix(cairo.Matrix(xx=size * squeeze, yy=size))
+
+
 class Canvas:
     def __init__(self, width, height, background=(1, 1, 1)):
         self.width, self.height = width, height
@@ -66,12 +74,7 @@ class Canvas:
 
     # --- text ------------------------------------------------------------------------
     def font(self, size, family=SANS, bold=False, italic=False, squeeze=1.0):
-        """squeeze < 1 narrows the letters and keeps their height: a condensed cut of the
-        face where a name must fit a cell at the height of its neighbours."""
-        self.cr.select_font_face(family,
-                                 cairo.FONT_SLANT_ITALIC if italic else cairo.FONT_SLANT_NORMAL,
-                                 cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
-        self.cr.set_font_matrix(cairo.Matrix(xx=size * squeeze, yy=size))
+        select_font(self.cr, size, family, bold, italic, squeeze)
 
     def text_width(self, text):
         return self.cr.text_extents(text).x_advance
@@ -166,6 +169,16 @@ class Text:
     def draw(self, c, colour=(0, 0, 0), halo=None, halo_width=3.0):
         self.select(c)
         c.text(self.x, self.y, self.text, colour, halo, halo_width)
+
+    def cover(self, cr, halo_width):
+        """Paints on cr what the text covers, its halo included."""
+        select_font(cr, *self.face)
+        cr.move_to(self.x, self.y)
+        cr.text_path(self.text)
+        cr.set_line_width(halo_width)
+        cr.set_line_join(cairo.LINE_JOIN_ROUND)
+        cr.stroke_preserve()
+        cr.fill()
 
 
 def write_grey_gif(path, rgb):

@@ -459,13 +459,8 @@ def nudge(m, town, named):
 def make_room(m, town):
     """Tries the block names near the town at their other places, keeping the first that
     leaves room for the town's name."""
-    def middle(k):
-        x0, y0, x1, y1 = block_box(*k)
-        return (x0 + x1) / 2, (y0 + y1) / 2
-
     own = m.block_of(town)
-    near = [k for k in m.block_keys
-            if abs(middle(k)[0] - town.x) < 150 and abs(middle(k)[1] - town.y) < 100]
+    near = [k for k in m.block_keys if abs(middle(k)[0] - town.x) < 150 and abs(middle(k)[1] - town.y) < 100]
     near.sort(key=lambda k: (k != own, k))
     for k in near:
         key, old, old_box = m.block_keys[k]
@@ -481,6 +476,11 @@ def make_room(m, town):
             m.taken.remove(new_key)
         m.block_keys[k] = (m.taken.add(old_box, old), old, old_box)
     return None
+
+
+def middle(k):
+    x0, y0, x1, y1 = block_box(*k)
+    return (x0 + x1) / 2, (y0 + y1) / 2
 
 
 def place_small(m, places):
@@ -519,49 +519,94 @@ def peaks(m):
     return drawn
 
 
-RANGE_TRACKING = 5.5   # extra room between the letters of a range's name
+RANGE_TRACKING = 5.5   # extra room between the letters of a range's name: room for an outline
 RANGE_WORD = 14.0      # and between its words
 
 
-def range_name(m, name, x, y, angle):
+def range_before_block_name(m, name, x, y, angle):
+    """Sets the range's name first and the name of a block near it after, anywhere in
+    its block that is left free."""
+    near = sorted(k for k in m.block_keys if abs(middle(k)[0] - x) < 150 and abs(middle(k)[1] - y) < 100)
+    for k in near:
+        key, old, old_box = m.block_keys.pop(k)
+        m.taken.remove(key)
+        label = range_name(m, name, x, y, angle)
+        if label and place_block_name(m, k, m.blocks[k]):
+            return label
+        if label:
+            for key in label.keys:
+                m.taken.remove(key)
+            m.names.remove(label)
+        m.block_keys[k] = (m.taken.add(old_box, old), old, old_box)
+    return None
+
+
+def range_name(m, name, x, y, angle, reach=64):
     """A range's name in spaced letters along a line near (x, y), moved and turned a
-    little where that keeps every letter clear of outlines and other names."""
+    little, or set on two lines, or smaller and closer, where that keeps every letter
+    clear of outlines and other names."""
+    for size, tracking in RANGE_SIZES:
+        label = range_name_sized(m, name, x, y, angle, size, tracking, reach)
+        if label:
+            return label
+    return None
+
+
+RANGE_SIZES = [(12, RANGE_TRACKING), (10.5, 4.0)]
+
+
+def range_name_sized(m, name, x, y, angle, size, tracking, reach):
     c = m.c
-    c.font(12, SERIF, italic=True)
+    c.font(size, SERIF, italic=True)
     cap = c.cap_height()
-    offsets, s = [], 0.0
-    for ch in name:
-        if ch == " ":
-            s += RANGE_WORD - RANGE_TRACKING
-            continue
-        offsets.append((ch, s))
-        s += c.text_width(ch) + RANGE_TRACKING
-    total = s - RANGE_TRACKING
-    tries = [(dx, dy, da) for dx in (0, -8, 8, -16, 16, -24, 24, -36, 36, -48, 48)
-             for dy in (0, -6, 6, -12, 12, -18, 18, -24, 24, -30, 30) for da in (0, -6, 6, -12, 12)]
+
+    def spaced(words):
+        """[(letter, offset along the line)] and the length of the line."""
+        out, s = [], 0.0
+        for ch in words:
+            if ch == " ":
+                s += RANGE_WORD - tracking
+                continue
+            out.append((ch, s))
+            s += c.text_width(ch) + tracking
+        return out, s - tracking
+
+    lead = cap * 1.9
+    layouts = [[(spaced(name), 0.0)]]
+    if " " in name:
+        layouts.append([(spaced(t), (i - 0.5) * lead) for i, t in enumerate(_two_lines(c, name))])
+    words = name.replace("-", "- ").split()
+    if len(words) > 2:
+        layouts.append([(spaced(t), (i - 1) * lead) for i, t in enumerate(words)])
+    tries = [(dx, dy, da) for dx in range(-reach, reach + 1, 8) for dy in range(-(reach * 2 // 3), reach * 2 // 3 + 1, 6)
+             for da in (0, -6, 6, -12, 12, -20, 20, -30, 30)]
     tries.sort(key=lambda t: (math.hypot(t[0], t[1]) + 1.5 * abs(t[2]), t))
-    for dx, dy, da in tries:
-        a = math.radians(-(angle + da))
-        ca, sa = math.cos(a), math.sin(a)
-        parts, boxes = [], []
-        for ch, o in offsets:
-            t = draw.Text(c, -total / 2 + o, cap / 2, ch, 12, SERIF, italic=True)
-            x0, y0, x1, y1 = t.padded(HALO / 2 + 0.25)
-            corners = [(x + dx + u * ca - v * sa, y + dy + u * sa + v * ca) for u, v in
-                       [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]]
-            r = (min(p[0] for p in corners), min(p[1] for p in corners),
-                 max(p[0] for p in corners), max(p[1] for p in corners))
-            if not m.fits(r):
+    for layout_ in layouts:
+        for dx, dy, da in tries:
+            a = math.radians(-(angle + da))
+            ca, sa = math.cos(a), math.sin(a)
+            parts, boxes = [], []
+            for (letters, total), across in layout_:
+                for ch, o in letters:
+                    t = draw.Text(c, -total / 2 + o, cap / 2 + across, ch, size, SERIF, italic=True)
+                    x0, y0, x1, y1 = t.padded(HALO / 2 + 0.25)
+                    corners = [(x + dx + u * ca - v * sa, y + dy + u * sa + v * ca) for u, v in
+                               [(x0, y0), (x1, y0), (x1, y1), (x0, y1)]]
+                    r = (min(p[0] for p in corners), min(p[1] for p in corners),
+                         max(p[0] for p in corners), max(p[1] for p in corners))
+                    if not m.fits(r):
+                        break
+                    parts.append((t, (x + dx, y + dy, a)))
+                    boxes.append(r)
+                else:
+                    continue
                 break
-            parts.append((t, (x + dx, y + dy, a)))
-            boxes.append(r)
-        else:
-            label = Name("range", name, parts, (0.45, 0.45, 0.45), HALO)
-            for r in boxes:
-                m.taken.add(r, label)
-            m.names.append(label)
-            return True
-    return False
+            else:
+                label = Name("range", name, parts, (0.45, 0.45, 0.45), HALO)
+                label.keys = [m.taken.add(r, label) for r in boxes]
+                m.names.append(label)
+                return label
+    return None
 
 
 SOURCE_SL = ["Podlaga: © avtorji OpenStreetMap (ODbL), GeoNames (CC BY 4.0), GSHHG (LGPL)",
@@ -640,10 +685,11 @@ def sheet_division(extract):
     row_and_column_labels(c, blocks, m)
     places = towns(extract, m)
     place_towns(m, places)
-    marks = peaks(m)
     for name, lat, lon, angle in facts.RANGES:
         x, y = (float(v) for v in px(*geo.wgs84_to_grid(lon, lat)))
-        range_name(m, name, x, y, angle)
+        if not range_name(m, name, x, y, angle):
+            range_before_block_name(m, name, x, y, angle)
+    marks = peaks(m)
     place_small(m, places)
     for x, y in marks:
         c.polyline([(x, y - 4), (x + 4, y + 3), (x - 4, y + 3)], closed=True)

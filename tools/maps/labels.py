@@ -63,7 +63,7 @@ class Lines:
     """The thick outlines as areas a name may not enter: each stroke widened by half its
     width and a clear gap, so that a halo never eats into a line."""
 
-    GAP = 1.0
+    GAP = 0.75
 
     def __init__(self, strokes):
         """strokes: [(points, width, closed)]"""

@@ -181,18 +181,18 @@ class Text:
         cr.fill()
 
 
-def write_grey_gif(path, rgb):
+def write_grey_gif(path, rgb, comment=None):
     """A picture drawn in greys only: the palette is the 256 greys, index = grey level."""
     if not (np.array_equal(rgb[:, :, 0], rgb[:, :, 1]) and np.array_equal(rgb[:, :, 1], rgb[:, :, 2])):
         raise ValueError("%s: the drawing holds a colour that is not grey" % path)
     h, w, _ = rgb.shape
-    gif.write(path, w, h, rgb[:, :, 0].tobytes(), [(i, i, i) for i in range(256)])
+    gif.write(path, w, h, rgb[:, :, 0].tobytes(), [(i, i, i) for i in range(256)], comment)
 
 
 GREY_LEVELS = 192   # palette entries for the greys of a picture with one coloured line
 
 
-def write_grey_purple_gif(path, rgb, colour_entries=256 - GREY_LEVELS):
+def write_grey_purple_gif(path, rgb, comment=None, colour_entries=256 - GREY_LEVELS):
     """A grey picture with one coloured line: greys get GREY_LEVELS evenly spaced entries,
     the line's anti-aliased mixes with the greys the remaining entries (median cut)."""
     from PIL import Image
@@ -211,10 +211,10 @@ def write_grey_purple_gif(path, rgb, colour_entries=256 - GREY_LEVELS):
         palette += [tuple(qp[i:i + 3]) for i in range(0, len(qp), 3)]
         indices[~grey] = np.asarray(q, dtype=np.uint8).reshape(-1) + GREY_LEVELS
     palette += [(255, 255, 255)] * (256 - len(palette))
-    gif.write(path, w, h, indices.tobytes(), palette[:256])
+    gif.write(path, w, h, indices.tobytes(), palette[:256], comment)
 
 
-def write_colour_gif(path, rgb):
+def write_colour_gif(path, rgb, comment=None):
     """A full-colour drawing reduced to one 256-colour palette by median cut, undithered
     so that lines and letters keep clean edges."""
     from PIL import Image
@@ -224,4 +224,4 @@ def write_colour_gif(path, rgb):
     flat = q.getpalette()
     palette = [tuple(flat[i:i + 3]) for i in range(0, min(len(flat), 768), 3)]
     palette += [(255, 255, 255)] * (256 - len(palette))
-    gif.write(path, w, h, np.asarray(q, dtype=np.uint8).tobytes(), palette)
+    gif.write(path, w, h, np.asarray(q, dtype=np.uint8).tobytes(), palette, comment)

@@ -2,7 +2,7 @@
 import math
 
 import numpy as np
-from shapely.geometry import LineString, MultiLineString, Polygon, box
+from shapely.geometry import LineString, Polygon, box
 from shapely.ops import unary_union
 
 import draw
@@ -228,7 +228,22 @@ class Map:
         self.taken = labels.Taken(WIDTH, HEIGHT)
         self.lakes = labels.Areas([r for r in lakes if Polygon(r).area < 400])
         self.names = []
-        self.block_keys = {}
+        self.block_keys = {}   # block: (key in taken, its name's label, its box)
+        self.panels = []       # title blocks and scale bar: no place is named under them
+        self.dots = []         # the places whose dots are drawn
+        self._dot_xy = None
+
+    def nearest_dot_is_own(self, ink, place, others_beyond=0.0):
+        """Whether a reader takes the name in box ink for this place: every other dot
+        lies farther from it than the place's own, by others_beyond."""
+        if self._dot_xy is None or len(self._dot_xy) != len(self.dots):
+            self._dot_xy = np.array([(o.x, o.y) for o in self.dots])
+        own = labels.distance(ink, place.x, place.y)
+        xs, ys = self._dot_xy[:, 0], self._dot_xy[:, 1]
+        d = np.hypot(np.maximum(np.maximum(ink[0] - xs, xs - ink[2]), 0),
+                     np.maximum(np.maximum(ink[1] - ys, ys - ink[3]), 0))
+        others = (xs != place.x) | (ys != place.y)
+        return bool(np.all(d[others] > own + others_beyond))
 
     def block_of(self, place):
         """The named block holding the place, or None."""
@@ -256,7 +271,7 @@ def block_name_layout(c, x0, y0, x1, y1, name):
     return size, lines
 
 
-def block_name_at(c, k, name, size, lines, cx, cy):
+def block_name_at(c, name, size, lines, cx, cy):
     c.font(size, CONDENSED, bold=True)
     cap = c.cap_height()
     gap = cap * 1.5
@@ -275,20 +290,23 @@ def block_name_places(m, k, name):
     c = m.c
     x0, y0, x1, y1 = block_box(*k)
     size, lines = block_name_layout(c, x0, y0, x1, y1, name)
-    centred, r = block_name_at(c, k, name, size, lines, (x0 + x1) / 2, (y0 + y1) / 2)
+    _, r = block_name_at(c, name, size, lines, (x0 + x1) / 2, (y0 + y1) / 2)
     ix0, iy0, ix1, iy1 = m.inner(k)
     room_x = (ix1 - ix0 - (r[2] - r[0])) / 2 - BLOCK_NAME_MARGIN
     room_y = (iy1 - iy0 - (r[3] - r[1])) / 2 - BLOCK_NAME_MARGIN
-    shifts = [(dx, dy) for dx in np.arange(-math.floor(room_x), room_x + 0.01, 2.0)
-              for dy in np.arange(-math.floor(room_y), room_y + 0.01, 2.0)]
-    shifts.sort(key=lambda d: (d[0] ** 2 + (1.6 * d[1]) ** 2, d))
+
+    def steps(room):
+        return [0] + [sign * d for d in range(2, int(room) + 1, 2) for sign in (-1, 1)]
+
+    shifts = sorted(((dx, dy) for dx in steps(room_x) for dy in steps(room_y)),
+                    key=lambda d: (d[0] ** 2 + (1.6 * d[1]) ** 2, d))
     for dx, dy in shifts:
-        yield block_name_at(c, k, name, size, lines, (x0 + x1) / 2 + dx, (y0 + y1) / 2 + dy)
+        yield block_name_at(c, name, size, lines, (x0 + x1) / 2 + dx, (y0 + y1) / 2 + dy)
 
 
-def place_block_name(m, k, name, avoid=()):
+def place_block_name(m, k, name):
     for label, r in block_name_places(m, k, name):
-        if m.taken.free(r, pad=0, ignore=avoid):
+        if m.taken.free(r, pad=0):
             m.block_keys[k] = (m.taken.add(r, label), label, r)
             return True
     return False
@@ -343,7 +361,7 @@ def name_places(c, place):
     def text(tx, ty, t):
         return draw.Text(c, tx, ty, t, place.size, SANS, bold=place.bold)
 
-    for dx, dy in labels.around((x, y), w, cap, place.dot + 2.5):
+    for dx, dy in labels.around(w, cap, place.dot + 2.5):
         yield [text(x + dx, y + dy, name)]
     if " " not in name or w < 70:
         return
@@ -361,23 +379,26 @@ def name_places(c, place):
         yield [text(x - wi / 2, y + d + cap + i * gap, t) for i, (t, wi) in enumerate(zip(lines, widths))]
 
 
-def place_name(m, place, lakes=True):
-    """Puts the place's name beside its dot, in the dot's own block when the block has
-    room, else wherever no outline is crossed. Returns the Name or None."""
+def place_name(m, place, lakes=True, only_clear=False):
+    """Puts the place's name beside its dot, nearer to it than to any other dot and in the
+    dot's own block when the block has room, else wherever no outline is crossed (with
+    only_clear, only where no other dot is as near). Returns the Name or None."""
     k = m.block_of(place)
     home = m.inner(k) if k is not None else None
     ignore = {place.dot_key} if place.dot_key is not None else set()
     candidates = []
     for texts in name_places(m.c, place):
-        boxes = [t.padded(HALO / 2 + 0.25) for t in texts]
-        r = (min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes))
-        candidates.append((texts, r))
-    if home is not None:
-        candidates.sort(key=lambda tr: not labels.inside(tr[1], home))
-    for texts, r in candidates:
+        r = labels.union(t.padded(HALO / 2 + 0.25) for t in texts)
+        clear = m.nearest_dot_is_own(labels.union(t.ink for t in texts), place, NAME_CLEAR_OF_DOTS)
+        if clear or not only_clear:
+            candidates.append((texts, r, clear))
+    # A name that a reader might give to the next dot is worse than one outside its block.
+    candidates.sort(key=lambda c: (not c[2], home is not None and not labels.inside(c[1], home)))
+    for texts, r, _ in candidates:
         if m.fits(r, ignore=ignore, lakes=lakes):
             label = Name("place", place.p["name"], [(t, None) for t in texts], PLACE, HALO)
             label.key = m.taken.add(r, label)
+            label.ink = labels.union(t.ink for t in texts)
             place.label_key = (label.key, r)
             return label
     return None
@@ -396,13 +417,20 @@ def towns(extract, m):
                 labels.inside(t.dot_box, panel) for panel in m.panels):
             out.append(t)
     out.sort(key=lambda t: (not t.must, t.p["country"] != "SI", -t.p["population"], t.p["id"]))
-    return out
+    # A quarter of a city (Zagreb's Centar) has its dot under the city's own.
+    kept = []
+    for t in out:
+        if not any(math.hypot(t.x - k.x, t.y - k.y) < k.dot + t.dot for k in kept):
+            kept.append(t)
+    return kept
 
 
 # Towns: every place of Slovenia with at least this many people, down to Tržič and
 # Ljutomer, and the cities across the border; smaller places where there is room.
 TOWN_HOME, TOWN_ABROAD = 3400, 20000
 OPTIONAL_HOME, OPTIONAL_ABROAD = 1000, 8000
+# How much nearer a name must be to its own dot than to any other.
+NAME_CLEAR_OF_DOTS = 1.5
 
 
 def place_towns(m, places):
@@ -411,32 +439,38 @@ def place_towns(m, places):
     for t in places:
         if t.must:
             t.dot_key = m.taken.add(t.dot_box)
+            m.dots.append(t)
     for k, name in sorted(m.blocks.items()):
         place_block_name(m, k, name)
     for t in (t for t in places if t.must):
-        label = find_room(m, t, places)
-        for _ in range(2):
-            if label is None:
-                # A crowded spot: the name a size smaller.
-                t.size -= 1.5
-                label = find_room(m, t, places)
-        if label is not None:
-            t.label = label
-            m.names.append(label)
+        size = t.size
+        # Near its own dot before all else; the check then reports a name that is not.
+        for clear in (True, False):
+            t.size = size
+            label = find_room(m, t, places, clear)
+            for _ in range(2):
+                if label is None:
+                    # A crowded spot: the name a size smaller.
+                    t.size -= 1.5
+                    label = find_room(m, t, places, clear)
+            if label is not None:
+                t.label = label
+                m.names.append(label)
+                break
 
 
-def find_room(m, t, places):
-    label = place_name(m, t)
+def find_room(m, t, places, clear):
+    label = place_name(m, t, only_clear=clear)
     if label is None:
-        label = make_room(m, t)
+        label = make_room(m, t, clear)
     if label is None:
-        label = nudge(m, t, [n for n in places if n.must and n.label is not None])
+        label = nudge(m, t, [n for n in places if n.must and n.label is not None], clear)
     if label is None:
-        label = place_name(m, t, lakes=False)
+        label = place_name(m, t, lakes=False, only_clear=clear)
     return label
 
 
-def nudge(m, town, named):
+def nudge(m, town, named, clear):
     """Moves the name of a neighbouring town to another of its places when that leaves
     room for this town's name."""
     near = sorted((n for n in named if abs(n.x - town.x) < 110 and abs(n.y - town.y) < 40),
@@ -444,9 +478,9 @@ def nudge(m, town, named):
     for n in near:
         key, old_box = n.label_key
         m.taken.remove(key)
-        placed = place_name(m, town)
+        placed = place_name(m, town, only_clear=clear)
         if placed is not None:
-            moved = place_name(m, n) or make_room(m, n)
+            moved = place_name(m, n, only_clear=True) or make_room(m, n, True)
             if moved is not None:
                 m.names[m.names.index(n.label)] = moved
                 n.label = moved
@@ -456,7 +490,7 @@ def nudge(m, town, named):
     return None
 
 
-def make_room(m, town):
+def make_room(m, town, clear):
     """Tries the block names near the town at their other places, keeping the first that
     leaves room for the town's name."""
     own = m.block_of(town)
@@ -469,7 +503,7 @@ def make_room(m, town):
             if not m.taken.free(r, pad=0):
                 continue
             new_key = m.taken.add(r, label)
-            placed = place_name(m, town)
+            placed = place_name(m, town, only_clear=clear)
             if placed is not None:
                 m.block_keys[k] = (new_key, label, r)
                 return placed
@@ -488,11 +522,16 @@ def place_small(m, places):
     for t in places:
         if t.must or not m.taken.free(t.dot_box, pad=0.5):
             continue
-        label = place_name(m, t)
+        # Its dot may not draw a name already set away from the name's own place.
+        if any(labels.distance(n.label.ink, t.x, t.y) <= labels.distance(n.label.ink, n.x, n.y) + NAME_CLEAR_OF_DOTS
+               for n in m.dots if n.label is not None):
+            continue
+        label = place_name(m, t, only_clear=True)
         if label is not None:
             t.dot_key = m.taken.add(t.dot_box)
             t.label = label
             m.names.append(label)
+            m.dots.append(t)
 
 
 def peaks(m):
@@ -680,7 +719,6 @@ def sheet_division(extract):
     base_map(c, extract, land, lakes)
     fine_grid(c, blocks)
     m = Map(c, blocks, strokes, lakes)
-    m.panels = []
     title_blocks(c, m)
     row_and_column_labels(c, blocks, m)
     places = towns(extract, m)
@@ -711,6 +749,8 @@ def check(m, places, strokes):
     """Fails when a town is missing or any name meets a block outline: measured on the
     pixels that the names and the outlines cover, not on the boxes they were placed by."""
     problems = ["the town %s is not named" % t.p["name"] for t in places if t.must and t.label is None]
+    problems += ["the name %s is as near to another dot as to its own" % t.p["name"]
+                 for t in m.dots if t.label is not None and not m.nearest_dot_is_own(t.label.ink, t)]
     named = m.names + [label for _, label, _ in m.block_keys.values()]
     missing = set(m.blocks) - set(m.block_keys)
     problems += ["block %s has no name" % layout.block_label(*k) for k in sorted(missing)]

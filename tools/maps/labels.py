@@ -2,8 +2,6 @@
 outlines are what the map is read by, so no name may lie across one; names do not
 overlap each other, nor the dots of the towns; and a check after drawing that proves it
 on the pixels themselves."""
-import math
-
 import cairo
 import numpy as np
 from shapely.geometry import LineString, Polygon, box
@@ -88,8 +86,9 @@ class Areas:
         return self.prepared is not None and self.prepared.intersects(box(*r))
 
 
-def around(dot, w, cap, gap):
-    """Offsets (dx, dy) of a name's baseline start from its dot, best first: to the right,
+def around(w, cap, gap):
+    """Offsets (dx, dy) of a name's baseline start from its dot, for a name w wide with
+    capitals cap high and gap clear of the dot's centre, best first: to the right,
     to the left, above and below, then the corners, then above and below reaching out to
     one side, then all of these a step further out."""
     out = []
@@ -103,16 +102,20 @@ def around(dot, w, cap, gap):
     return out
 
 
+def union(boxes):
+    boxes = list(boxes)
+    return (min(b[0] for b in boxes), min(b[1] for b in boxes),
+            max(b[2] for b in boxes), max(b[3] for b in boxes))
+
+
+def distance(r, x, y):
+    """From the point (x, y) to the nearest point of box r."""
+    return float(np.hypot(max(r[0] - x, 0.0, x - r[2]), max(r[1] - y, 0.0, y - r[3])))
+
+
 def inside(r, area):
     """Whether box r lies within box area."""
     return area[0] <= r[0] and area[1] <= r[1] and r[2] <= area[2] and r[3] <= area[3]
-
-
-def rotated_box(cx, cy, w, h, angle):
-    """Bounding box of a w x h rectangle centred on (cx, cy), turned by angle radians."""
-    c, s = abs(math.cos(angle)), abs(math.sin(angle))
-    hw, hh = (w * c + h * s) / 2, (w * s + h * c) / 2
-    return cx - hw, cy - hh, cx + hw, cy + hh
 
 
 def overlaps(width, height, draw_lines, labels, threshold=0.5):

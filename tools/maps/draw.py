@@ -1,5 +1,7 @@
 """Drawing helpers on top of cairo: an anti-aliased canvas, text, and the conversion of
 the finished drawing into GIF palette indices."""
+import contextlib
+
 import cairo
 import numpy as np
 
@@ -8,6 +10,14 @@ import gif
 CONDENSED = "DejaVu Sans Condensed"
 SANS = "DejaVu Sans"
 SERIF = "DejaVu Serif"
+
+
+def select_font(cr, size, family=SANS, bold=False, italic=False, squeeze=1.0):
+    """squeeze < 1 narrows the letters and keeps their height: a condensed cut of the
+    face where a name must fit a cell at the height of its neighbours."""
+    cr.select_font_face(family, cairo.FONT_SLANT_ITALIC if italic else cairo.FONT_SLANT_NORMAL,
+                        cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
+    cr.set_font_matrix(cairo.Matrix(xx=size * squeeze, yy=size))
 
 
 class Canvas:
@@ -63,11 +73,8 @@ class Canvas:
         self.cr.rectangle(x, y, w, h)
 
     # --- text ------------------------------------------------------------------------
-    def font(self, size, family=SANS, bold=False, italic=False):
-        self.cr.select_font_face(family,
-                                 cairo.FONT_SLANT_ITALIC if italic else cairo.FONT_SLANT_NORMAL,
-                                 cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
-        self.cr.set_font_size(size)
+    def font(self, size, family=SANS, bold=False, italic=False, squeeze=1.0):
+        select_font(self.cr, size, family, bold, italic, squeeze)
 
     def text_width(self, text):
         return self.cr.text_extents(text).x_advance
@@ -103,6 +110,23 @@ class Canvas:
     def cap_height(self):
         return -self.cr.text_extents("H").y_bearing
 
+    @contextlib.contextmanager
+    def outside(self, rects):
+        """Clips what is drawn inside the block to the canvas less the rectangles
+        (x0, y0, x1, y1): a line knocked out under names."""
+        cr = self.cr
+        cr.save()
+        cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)
+        # One clip per rectangle: clips intersect, so overlapping rectangles stay out too.
+        for x0, y0, x1, y1 in rects:
+            cr.rectangle(0, 0, self.width, self.height)
+            cr.rectangle(x0, y0, x1 - x0, y1 - y0)
+            cr.clip()
+        try:
+            yield
+        finally:
+            cr.restore()
+
     # --- output ----------------------------------------------------------------------
     def rgb(self):
         self.surface.flush()
@@ -115,18 +139,60 @@ class Canvas:
         self.surface.write_to_png(path)
 
 
-def write_grey_gif(path, rgb):
+class Text:
+    """One line of text placed on a canvas: its face, size and baseline start, and the
+    box of its ink, so that a name can be laid out first and drawn later."""
+
+    def __init__(self, c, x, y, text, size, family=SANS, bold=False, italic=False, squeeze=1.0):
+        self.x, self.y, self.text = x, y, text
+        self.face = (size, family, bold, italic, squeeze)
+        self.select(c)
+        xb, yb, w, h = c.ink(text)
+        self.ink = (x + xb, y + yb, x + xb + w, y + yb + h)
+        self.width = c.text_width(text)
+
+    @classmethod
+    def centred(cls, c, cx, cy, text, size, family=SANS, bold=False, italic=False, squeeze=1.0, cap=None):
+        """Centred on (cx, cy) by advance and by the height of the capitals."""
+        c.font(size, family, bold, italic, squeeze)
+        if cap is None:
+            cap = c.cap_height()
+        return cls(c, cx - c.text_width(text) / 2, cy + cap / 2, text, size, family, bold, italic, squeeze)
+
+    def select(self, c):
+        c.font(*self.face)
+
+    def padded(self, pad):
+        x0, y0, x1, y1 = self.ink
+        return x0 - pad, y0 - pad, x1 + pad, y1 + pad
+
+    def draw(self, c, colour=(0, 0, 0), halo=None, halo_width=3.0):
+        self.select(c)
+        c.text(self.x, self.y, self.text, colour, halo, halo_width)
+
+    def cover(self, cr, halo_width):
+        """Paints on cr what the text covers, its halo included."""
+        select_font(cr, *self.face)
+        cr.move_to(self.x, self.y)
+        cr.text_path(self.text)
+        cr.set_line_width(halo_width)
+        cr.set_line_join(cairo.LINE_JOIN_ROUND)
+        cr.stroke_preserve()
+        cr.fill()
+
+
+def write_grey_gif(path, rgb, comment=None):
     """A picture drawn in greys only: the palette is the 256 greys, index = grey level."""
     if not (np.array_equal(rgb[:, :, 0], rgb[:, :, 1]) and np.array_equal(rgb[:, :, 1], rgb[:, :, 2])):
         raise ValueError("%s: the drawing holds a colour that is not grey" % path)
     h, w, _ = rgb.shape
-    gif.write(path, w, h, rgb[:, :, 0].tobytes(), [(i, i, i) for i in range(256)])
+    gif.write(path, w, h, rgb[:, :, 0].tobytes(), [(i, i, i) for i in range(256)], comment)
 
 
 GREY_LEVELS = 192   # palette entries for the greys of a picture with one coloured line
 
 
-def write_grey_purple_gif(path, rgb, colour_entries=256 - GREY_LEVELS):
+def write_grey_purple_gif(path, rgb, comment=None, colour_entries=256 - GREY_LEVELS):
     """A grey picture with one coloured line: greys get GREY_LEVELS evenly spaced entries,
     the line's anti-aliased mixes with the greys the remaining entries (median cut)."""
     from PIL import Image
@@ -145,10 +211,10 @@ def write_grey_purple_gif(path, rgb, colour_entries=256 - GREY_LEVELS):
         palette += [tuple(qp[i:i + 3]) for i in range(0, len(qp), 3)]
         indices[~grey] = np.asarray(q, dtype=np.uint8).reshape(-1) + GREY_LEVELS
     palette += [(255, 255, 255)] * (256 - len(palette))
-    gif.write(path, w, h, indices.tobytes(), palette[:256])
+    gif.write(path, w, h, indices.tobytes(), palette[:256], comment)
 
 
-def write_colour_gif(path, rgb):
+def write_colour_gif(path, rgb, comment=None):
     """A full-colour drawing reduced to one 256-colour palette by median cut, undithered
     so that lines and letters keep clean edges."""
     from PIL import Image
@@ -158,4 +224,4 @@ def write_colour_gif(path, rgb):
     flat = q.getpalette()
     palette = [tuple(flat[i:i + 3]) for i in range(0, min(len(flat), 768), 3)]
     palette += [(255, 255, 255)] * (256 - len(palette))
-    gif.write(path, w, h, np.asarray(q, dtype=np.uint8).tobytes(), palette)
+    gif.write(path, w, h, np.asarray(q, dtype=np.uint8).tobytes(), palette, comment)

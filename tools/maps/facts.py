@@ -60,7 +60,7 @@ MOTORWAYS = [
      (46.186, 14.885), "Domžale", "Ljubljana", "Vrhnika", "Logatec", "Postojna", (45.76, 14.06),
      "Divača", (45.61, 13.94), "Koper"],
     [(46.46, 14.02), "Jesenice", "Radovljica", "Kranj", "Ljubljana", "Grosuplje", "Ivančna Gorica",
-     "Trebnje", "Novo Mesto", (45.87, 15.40), "Brežice", (45.86, 15.67), "Zagreb@HR"],
+     "Trebnje", "Novo mesto", (45.87, 15.40), "Brežice", (45.86, 15.67), "Zagreb@HR"],
     ["Divača", "Sežana", "Trieste@IT", "Monfalcone@IT", "Udine@IT"],
     [(45.76, 14.06), "Vipava", "Ajdovščina", "Nova Gorica", "Gorizia@IT"],
     ["Maribor", "Ptuj", (46.275, 15.87)],
@@ -74,18 +74,60 @@ MOTORWAYS = [
 ]
 MAIN_ROADS = [
     ["Ljubljana", "Ribnica", "Kočevje"],
-    ["Novo Mesto", "Metlika", "Karlovac@HR"],
+    ["Novo mesto", "Metlika", "Karlovac@HR"],
     ["Celje", "Velenje", "Slovenj Gradec", "Dravograd", "Maribor"],
     ["Kranjska Gora", (46.43, 13.75), "Bovec", "Kobarid", "Tolmin", "Nova Gorica"],
     ["Postojna", "Ilirska Bistrica", "Rijeka@HR"],
     ["Ljubljana", "Kamnik"],
     ["Ljubljana", "Škofja Loka", "Idrija"],
     ["Ljubljana", "Litija", "Zagorje ob Savi", "Trbovlje", "Hrastnik", "Laško", "Celje"],
-    ["Novo Mesto", "Črnomelj"],
+    ["Novo mesto", "Črnomelj"],
     ["Ptuj", "Ormož", "Ljutomer", "Murska Sobota"],
     ["Maribor", "Gornja Radgona", "Murska Sobota"],
     ["Celje", "Šentjur", "Rogaška Slatina"],
     ["Krško", "Sevnica", "Laško"],
     ["Koper", "Piran"],
     ["Gorizia@IT", "Cividale del Friuli@IT", "Udine@IT"],
+]
+
+# GeoNames spells some names otherwise than the official register of settlements: the
+# words mesto and vas, and a landscape's name after a preposition, take no capital.
+SPELLING = {
+    "Novo Mesto": "Novo mesto",
+    "Gorenja Vas": "Gorenja vas",
+    "Hotinja Vas": "Hotinja vas",
+    "Lenart v Slov. Goricah": "Lenart v Slov. goricah",
+    "Šentilj v Slov. Goricah": "Šentilj v Slov. goricah",
+    "Šempeter v Savinj. Dolini": "Šempeter v Savinj. dolini",
+    "Miklavž na Dravskem Polju": "Miklavž na Dravskem polju",
+}
+
+# Lake Bled, which no data set here holds in a usable shape: its shore as a few points,
+# enough for the dozen pixels it spans.
+LAKE_BLED = [(46.3668, 14.0800), (46.3679, 14.0905), (46.3660, 14.1010), (46.3622, 14.1045),
+             (46.3580, 14.1000), (46.3572, 14.0900), (46.3595, 14.0820)]
+
+# The main rivers that no data set here carries, as schematic lines from source to mouth
+# through the places that stand on them; "joins" names the river that the last point
+# meets, so that the line ends on it.
+SCHEMATIC_RIVERS = [
+    ("Soča", None, [(46.4136, 13.7247), (46.3800, 13.7520), (46.3400, 13.6550), (46.3250, 13.5550),
+                    (46.3050, 13.4780), (46.2800, 13.5000), (46.2600, 13.5300), (46.2450, 13.5780),
+                    (46.2250, 13.6250), (46.1800, 13.7150), (46.1520, 13.7450), (46.0870, 13.6370),
+                    (46.0500, 13.6100), (45.9720, 13.6480), (45.9400, 13.6170), (45.8750, 13.4830),
+                    (45.8150, 13.4550), (45.7250, 13.5450)]),
+    ("Vipava", "Soča", [(45.8460, 13.9630), (45.8720, 13.8950), (45.8750, 13.8300), (45.8900, 13.7400),
+                        (45.8900, 13.6700), (45.8950, 13.6150), (45.9020, 13.5800)]),
+    ("Savinja", "Sava", [(46.3900, 14.6200), (46.4150, 14.6900), (46.3550, 14.7450), (46.3440, 14.8340),
+                         (46.3200, 14.9550), (46.3050, 15.0300), (46.2650, 15.1000), (46.2450, 15.1650),
+                         (46.2260, 15.2650), (46.1550, 15.2370), (46.1200, 15.2050), (46.0850, 15.1680)]),
+    ("Krka", "Sava", [(45.8890, 14.7650), (45.8330, 14.9300), (45.8050, 14.9950), (45.7800, 15.0700),
+                      (45.8020, 15.1700), (45.8400, 15.2400), (45.8700, 15.3000), (45.8460, 15.4200),
+                      (45.8800, 15.5900), (45.8670, 15.6650)]),
+    ("Sora", "Sava", [(46.0450, 14.1100), (46.1070, 14.1480), (46.1200, 14.1900), (46.1650, 14.3050),
+                      (46.1400, 14.4100), (46.1300, 14.4400)]),
+    ("Selška Sora", "Sora", [(46.2250, 14.1700), (46.1900, 14.2500), (46.1650, 14.3050)]),
+    ("Ljubljanica", "Sava", [(45.9650, 14.3000), (45.9800, 14.3700), (45.9700, 14.4200),
+                             (46.0150, 14.4800), (46.0480, 14.5060), (46.0700, 14.6000),
+                             (46.0750, 14.6300)]),
 ]

@@ -8,6 +8,8 @@ import os
 
 from pyproj import Transformer
 
+import facts
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXTRACT = os.path.join(HERE, "data", "extract.json")
 
@@ -50,8 +52,13 @@ def grid_to_bessel(y, x):
 
 
 def load_extract(path=EXTRACT):
+    """The extract, its place names in their official spelling."""
     with open(path, encoding="utf-8") as f:
-        return json.load(f)
+        extract = json.load(f)
+    for p in extract["places"]:
+        if p["country"] == "SI":
+            p["name"] = facts.SPELLING.get(p["name"], p["name"])
+    return extract
 
 
 def place(extract, name, country="SI"):

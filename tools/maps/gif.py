@@ -1,5 +1,6 @@
-"""A plain GIF89a writer: one frame, not interlaced, a 256-colour global palette and no
-extension blocks at all, so that no pixel can be transparent."""
+"""A plain GIF89a writer: one frame, not interlaced, a 256-colour global palette, and no
+extension block but one comment with the picture's sources, so that no pixel can be
+transparent."""
 import struct
 
 
@@ -48,9 +49,9 @@ def _lzw(pixels, min_code_size=8):
     return bytes(out)
 
 
-def write(path, width, height, indices, palette):
+def write(path, width, height, indices, palette, comment=None):
     """indices: bytes of width*height palette indices, row by row from the top;
-    palette: exactly 256 (r, g, b) tuples."""
+    palette: exactly 256 (r, g, b) tuples; comment: plain ASCII text."""
     if len(palette) != 256:
         raise ValueError("the global palette must hold 256 colours")
     if len(indices) != width * height:
@@ -60,6 +61,14 @@ def write(path, width, height, indices, palette):
     data += struct.pack("<HHBBB", width, height, 0xF7, 0, 0)
     for r, g, b in palette:
         data += bytes((r, g, b))
+    if comment:
+        text = comment.encode("ascii")
+        data += b"\x21\xfe"
+        for i in range(0, len(text), 255):
+            chunk = text[i:i + 255]
+            data.append(len(chunk))
+            data += chunk
+        data.append(0)
     data += struct.pack("<BHHHHB", 0x2C, 0, 0, width, height, 0)  # no local table, not interlaced
     data.append(8)
     stream = _lzw(indices)

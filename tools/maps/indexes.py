@@ -44,20 +44,31 @@ def split_name(c, name, max_width):
     return best[1]
 
 
-def block_name(c, x0, y0, x1, y1, name, size=10.5, colour=BLACK, halo=None):
-    """A block name in condensed capitals, centred in the box, shrunk when too wide."""
+NAME_SIZE = 10.5
+# How far a name may be narrowed to stay at the height of its neighbours: below this a
+# cut looks wrong beside the others and the name is made smaller instead.
+MIN_SQUEEZE = 0.8
+KNOCKOUT = 2.0   # pixels of ground kept clear of the border around a name's ink
+
+
+def block_name(c, x0, y0, x1, y1, name, size=NAME_SIZE):
+    """A block name in condensed capitals centred in its box, as a list of lines: one
+    line, or two at a blank; too wide still, the face is narrowed at the same height."""
     width = x1 - x0 - 6
     while True:
         c.font(size, CONDENSED, bold=True)
         lines = split_name(c, name, width)
-        if max(c.text_width(t) for t in lines) <= width or size <= 7:
+        squeeze = min(1.0, width / max(c.text_width(t) for t in lines))
+        if squeeze >= MIN_SQUEEZE or size <= 7:
             break
         size -= 0.5
+    c.font(size, CONDENSED, bold=True)
     cap = c.cap_height()
     gap = cap * 1.55
     cy = (y0 + y1) / 2 - gap * (len(lines) - 1) / 2
-    for i, t in enumerate(lines):
-        c.text_centred((x0 + x1) / 2, cy + i * gap, t, colour, halo=halo, cap_height=cap)
+    return [draw.Text.centred(c, (x0 + x1) / 2, cy + i * gap, t, size, CONDENSED, bold=True,
+                              squeeze=squeeze, cap=cap)
+            for i, t in enumerate(lines)]
 
 
 def hollow_arrow(c, tail_x, tip_x, y):
@@ -102,11 +113,13 @@ class BlockIndex:
         for y in g.ys:
             c.line(g.xs[0], y + 0.5, g.xs[-1], y + 0.5, GRID_GREY, 1.0, [2, 2])
 
-    def border(self, colour=BORDER_GREY, width=1.1):
+    def border(self, names, colour=BORDER_GREY, width=1.1):
+        """The national border, knocked out under the names."""
         c, g = self.c, self.grid
-        for ring in slovenia_outline(self.extract):
-            c.polyline([g.pixel(y, x) for y, x in ring], closed=True)
-            c.stroke(colour, width)
+        with c.outside([t.padded(KNOCKOUT) for t in names]):
+            for ring in slovenia_outline(self.extract):
+                c.polyline([g.pixel(y, x) for y, x in ring], closed=True)
+                c.stroke(colour, width)
 
     def outline(self, x0, y0, x1, y1, dashed_edges=()):
         """Solid black outline; its horizontal edges at the pixel rows dashed_edges are
@@ -117,7 +130,9 @@ class BlockIndex:
             c.line(ax + 0.5, ay + 0.5, bx + 0.5, by + 0.5, BLACK, 1.3, dash)
 
     def blocks_and_names(self, dashed_edges=()):
-        """Outlines first, names after, so that no outline runs across a name."""
+        """Names laid out first, so that the border can leave room for them; outlines
+        next and names last, so that no line runs across a name."""
+        c = self.c
         boxes = []
         for (col, row), name in sorted(self.blocks.items()):
             label = data.LETTERS[col] + str(19 + row)
@@ -126,21 +141,28 @@ class BlockIndex:
             boxes.append((self.box(first, last), name, WHITE))
         for first, last, name in data.SLIVER_BLOCKS:
             boxes.append((self.box(first, last), None, None))
+        names = [(t, ground) for b, name, ground in boxes if name for t in block_name(c, *b, name)]
+        slivers = self.sliver_names()
+        self.border([t for t, _ in names] + [t for t, _ in slivers])
         for (x0, y0, x1, y1), _, _ in boxes:
             self.outline(x0, y0, x1, y1, dashed_edges)
-        for (x0, y0, x1, y1), name, ground in boxes:
-            if name:
-                block_name(self.c, x0, y0, x1, y1, name, halo=ground)
-        self.sliver_names()
+        for t, ground in names:
+            t.draw(c, BLACK, halo=ground)
+        for t, (tail, tip, y) in slivers:
+            if tail is not None:
+                hollow_arrow(c, tail, tip, y)
+            t.draw(c, BLACK, halo=WHITE, halo_width=2.5)
 
     def sliver_names(self):
-        """Names of the sliver blocks in the cell east of them, with arrows to them."""
+        """Names of the sliver blocks in the cell east of them, each first line with its
+        arrow: [(text, (arrow tail, arrow tip, arrow y) or Nones)]."""
         c, g = self.c, self.grid
         by_row = {}
         for first, last, name in data.SLIVER_BLOCKS:
             by_row.setdefault(data.cell(first)[1], []).append((first, last, name))
         east = g.column_x(13)
         right = g.column_x(14)
+        out = []
         for row, entries in by_row.items():
             top, bottom = g.row_top(row), g.row_bottom(row)
             lines = []
@@ -155,11 +177,13 @@ class BlockIndex:
             gap = (bottom - top) / (total + 1)
             i = 1
             for sliver_east, parts in lines:
-                y_first = top + gap * i
-                hollow_arrow(c, east + 9, sliver_east - 1.5, round(y_first) + 0.5)
+                arrow = (east + 9, sliver_east - 1.5, round(top + gap * i) + 0.5)
                 for t in parts:
-                    c.text(east + 12, top + gap * i + cap / 2, t, halo=WHITE, halo_width=2.5)
+                    out.append((draw.Text(c, east + 12, top + gap * i + cap / 2, t, SLIVER_FONT, CONDENSED,
+                                          bold=True), arrow))
+                    arrow = (None, None, None)
                     i += 1
+        return out
 
     def column_letters(self, size=19):
         c, g = self.c, self.grid
@@ -175,7 +199,6 @@ def ttn5(extract, path):
     for label in data.TTN5_FILLED:
         m.fill(label)
     m.dashed_grid()
-    m.border()
     m.blocks_and_names()
     m.column_letters()
     c = m.c
@@ -192,7 +215,6 @@ def ttn10(extract, path):
     for label in data.TTN10_FILLED:
         m.fill(label)
     m.dashed_grid()
-    m.border()
     mid_lines = {grid.row_top(south) for south, north, _ in data.TTN10_BANDS}
     m.blocks_and_names(dashed_edges=mid_lines)
     m.column_letters()
@@ -232,17 +254,20 @@ def tk25(extract, path, visible=(948, 645), margin=14):
         if number == data.TK25_FILLED:
             c.polyline(zip(*px(*outlines[k])), closed=True)
             c.fill(FILL_GREY)
-    for ring in slovenia_outline(extract):
-        y, x = np.array(ring).T
-        c.polyline(zip(*px(y, x)), closed=True)
-        c.stroke(PURPLE, 1.3)
-    for k in sheets:
-        c.polyline(zip(*px(*outlines[k])), closed=True)
-        c.stroke(BLACK, 1.0)
-    c.font(12, CONDENSED, bold=True)
+    numbers = []
     for (col, row), number in sheets.items():
         (w, s), (e, n) = layout.tk25_corner(col, row), layout.tk25_corner(col + 1, row + 1)
         cx, cy = px(*geo.bessel_to_grid((w + e) / 2, (s + n) / 2))
         ground = FILL_GREY if number == data.TK25_FILLED else WHITE
-        c.text_centred(float(cx), float(cy), number, halo=ground, halo_width=2.5)
+        numbers.append((draw.Text.centred(c, float(cx), float(cy), number, 12, CONDENSED, bold=True), ground))
+    with c.outside([t.padded(KNOCKOUT) for t, _ in numbers]):
+        for ring in slovenia_outline(extract):
+            y, x = np.array(ring).T
+            c.polyline(zip(*px(y, x)), closed=True)
+            c.stroke(PURPLE, 1.3)
+    for k in sheets:
+        c.polyline(zip(*px(*outlines[k])), closed=True)
+        c.stroke(BLACK, 1.0)
+    for t, ground in numbers:
+        t.draw(c, BLACK, halo=ground, halo_width=2.5)
     return c, scale

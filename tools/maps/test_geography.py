@@ -51,7 +51,7 @@ class KnownPlaces(unittest.TestCase):
 
     def test_blocks(self):
         for name, block in [("Ljubljana", "E24"), ("Koper", "B20"), ("Maribor", "I27"),
-                            ("Murska Sobota", "J28"), ("Novo Mesto", "G22"), ("Celje", "G25")]:
+                            ("Murska Sobota", "J28"), ("Novo mesto", "G22"), ("Celje", "G25")]:
             with self.subTest(name):
                 self.assertEqual(layout.block_label(*layout.block_of(*self.grid(name))), block)
 

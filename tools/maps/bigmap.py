@@ -648,12 +648,11 @@ def range_name_sized(m, name, x, y, angle, size, tracking, reach):
     return None
 
 
-SOURCE_SL = ["Podlaga: © avtorji OpenStreetMap (ODbL), GeoNames (CC BY 4.0), GSHHG (LGPL)",
+SOURCE_SL = ["Podlaga: © avtorji OpenStreetMap (ODbL), GeoNames (CC BY 4.0), GSHHG (LGPL), Natural Earth",
              "Lastna preglednica: ceste, vrhovi; shematsko Blejsko jezero in reke Soča, Vipava, Savinja, "
-             "Krka, Sora, Ljubljanica"]
-SOURCE_EN = ["Base map: © OpenStreetMap contributors (ODbL), GeoNames (CC BY 4.0), GSHHG (LGPL)",
-             "Own table: roads, peaks; schematic Lake Bled and rivers Soča, Vipava, Savinja, Krka, Sora, "
-             "Ljubljanica"]
+             "Krka, Sora"]
+SOURCE_EN = ["Base map: © OpenStreetMap contributors (ODbL), GeoNames (CC BY 4.0), GSHHG (LGPL), Natural Earth",
+             "Own table: roads, peaks; schematic Lake Bled and rivers Soča, Vipava, Savinja, Krka, Sora"]
 
 
 def title_blocks(c, m):

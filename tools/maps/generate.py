@@ -15,9 +15,9 @@ BORDER_SOURCE = "National border: (c) OpenStreetMap contributors, ODbL 1.0."
 BASE_MAP_SOURCE = (
     "Base map: (c) OpenStreetMap contributors, ODbL 1.0 (border, coast); GeoNames, CC BY 4.0 "
     "(places); GSHHG, Wessel and Smith, LGPL-3+ (Sava, Drava, Mura, Kolpa and other rivers; "
-    "lakes). The project's own table: roads, peaks, range names, the shore of Lake Bled, and "
-    "the rivers Soca, Vipava, Savinja, Krka, Sora and Ljubljanica as schematic lines through "
-    "the places on them.")
+    "lakes); Natural Earth, public domain (Ljubljanica). The project's own table: roads, "
+    "peaks, range names, the shore of Lake Bled, and the rivers Soca, Vipava, Savinja, Krka "
+    "and Sora as schematic lines through the places on them.")
 COMMENTS = {
     "KartaTTN": "Velvra iz koordinat: TTN5 and TTN10 sheet division. " + BASE_MAP_SOURCE,
     "KartaTTN5": "Velvra iz koordinat: TTN5 block index. " + BORDER_SOURCE,

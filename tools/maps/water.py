@@ -1,6 +1,9 @@
 """Rivers and lakes of the sheet-division map, in picture pixels: GSHHG's lines cleaned
-for drawing at 1:1, the schematic lines of the rivers that no data set here carries,
-and the lakes."""
+for drawing at 1:1, the Ljubljanica from Natural Earth, the schematic lines of the rivers
+that no data set here carries, and the lakes."""
+import json
+import os
+
 import numpy as np
 from shapely.geometry import LineString, Point
 
@@ -94,6 +97,16 @@ def catmull_rom(points, steps=8):
     return out
 
 
+NATURAL_EARTH = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "natural-earth-rivers.json")
+
+
+def natural_earth_rivers():
+    """The rivers taken from Natural Earth's 1:10 m European rivers where GSHHG has none
+    (see data/NOTICE): [{name, joins, line: [[lon, lat], ...]}]."""
+    with open(NATURAL_EARTH, encoding="utf-8") as f:
+        return json.load(f)["rivers"]
+
+
 def rivers(extract, to_px):
     """[(points, level)] of every river line in pixels; the schematic rivers carry
     level 2 (main rivers) and end on the river they flow into."""
@@ -104,8 +117,9 @@ def rivers(extract, to_px):
         lines.append((cleaned(list(zip(x, y))), r["level"]))
     gshhg = [LineString(p) for p, _ in lines]
     drawn = {}
-    for name, joins, waypoints in facts.SCHEMATIC_RIVERS:
-        lat, lon = np.array(waypoints).T
+    courses = [(name, joins, np.array(waypoints).T[::-1]) for name, joins, waypoints in facts.SCHEMATIC_RIVERS]
+    courses += [(r["name"], r["joins"], np.array(r["line"]).T) for r in natural_earth_rivers()]
+    for name, joins, (lon, lat) in courses:
         x, y = to_px(*geo.wgs84_to_grid(lon, lat))
         pts = list(zip(x.tolist(), y.tolist()))
         if joins is not None:

@@ -238,12 +238,10 @@ class Map:
         lies farther from it than the place's own, by others_beyond."""
         if self._dot_xy is None or len(self._dot_xy) != len(self.dots):
             self._dot_xy = np.array([(o.x, o.y) for o in self.dots])
-        own = labels.distance(ink, place.x, place.y)
         xs, ys = self._dot_xy[:, 0], self._dot_xy[:, 1]
-        d = np.hypot(np.maximum(np.maximum(ink[0] - xs, xs - ink[2]), 0),
-                     np.maximum(np.maximum(ink[1] - ys, ys - ink[3]), 0))
         others = (xs != place.x) | (ys != place.y)
-        return bool(np.all(d[others] > own + others_beyond))
+        own = labels.distance(ink, place.x, place.y)
+        return bool(np.all(labels.distance(ink, xs[others], ys[others]) > own + others_beyond))
 
     def block_of(self, place):
         """The named block holding the place, or None."""
@@ -278,8 +276,7 @@ def block_name_at(c, name, size, lines, cx, cy):
     top = cy - gap * (len(lines) - 1) / 2
     texts = [draw.Text.centred(c, cx, top + i * gap, t, size, CONDENSED, bold=True, cap=cap)
              for i, t in enumerate(lines)]
-    r = (min(t.ink[0] for t in texts), min(t.ink[1] for t in texts),
-         max(t.ink[2] for t in texts), max(t.ink[3] for t in texts))
+    r = labels.union(t.ink for t in texts)
     pad = BLOCK_HALO / 2
     return Name("block", name, [(t, None) for t in texts], RED, BLOCK_HALO), \
         (r[0] - pad, r[1] - pad, r[2] + pad, r[3] + pad)

@@ -103,14 +103,16 @@ def around(w, cap, gap):
 
 
 def union(boxes):
+    """The smallest box holding all of the boxes."""
     boxes = list(boxes)
     return (min(b[0] for b in boxes), min(b[1] for b in boxes),
             max(b[2] for b in boxes), max(b[3] for b in boxes))
 
 
 def distance(r, x, y):
-    """From the point (x, y) to the nearest point of box r."""
-    return float(np.hypot(max(r[0] - x, 0.0, x - r[2]), max(r[1] - y, 0.0, y - r[3])))
+    """From the point (x, y) to the nearest point of box r; x and y may be arrays."""
+    return np.hypot(np.maximum(np.maximum(r[0] - x, x - r[2]), 0.0),
+                    np.maximum(np.maximum(r[1] - y, y - r[3]), 0.0))
 
 
 def inside(r, area):
